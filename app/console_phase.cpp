@@ -1,0 +1,41 @@
+#include "app/console_phase.h"
+
+#include "polygon/ear_clipping.h"
+#include "polygon/ordering.h"
+#include "polygon/vertex_table.h"
+#include "viewer/scene.h"
+
+namespace {
+
+// Read results are not examined: a failed read leaves its target as it was, and after
+// malformed input every later read fails too, so the remaining values stay 0.
+void readPolygon(std::FILE* in, std::FILE* out) {
+  std::fprintf(out, "unesi broj temena: ");
+  std::fscanf(in, "%d", &vertexTable.vertexCount);
+  if (vertexTable.vertexCount > MAX_VERTICES) {
+    vertexTable.vertexCount = MAX_VERTICES;
+  }
+  for (int k = 1; k <= vertexTable.vertexCount; ++k) {
+    Point& p = vertexTable.entries[k - 1].point;
+    std::fprintf(out, "unesi x koordinatu %d. temena: ", k);
+    std::fscanf(in, "%f", &p.x);
+    std::fprintf(out, "unesi y koordinatu %d. temena: ", k);
+    std::fscanf(in, "%f", &p.y);
+  }
+}
+
+void addOutline() {
+  for (int i = 0; i < vertexTable.vertexCount; ++i) {
+    addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
+  }
+}
+
+}  // namespace
+
+void runConsolePhase(std::FILE* in, std::FILE* out) {
+  readPolygon(in, out);
+  orderVertices();
+  addOutline();
+  clipEars(out);
+  std::fflush(out);
+}

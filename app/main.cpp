@@ -1,0 +1,6 @@
+#include "app/console_phase.h"
+
+int main() {
+  runConsolePhase();
+  return 0;
+}

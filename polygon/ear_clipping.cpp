@@ -1,0 +1,49 @@
+#include "polygon/ear_clipping.h"
+
+#include "polygon/ear_test.h"
+#include "polygon/vertex_table.h"
+#include "viewer/scene.h"
+
+namespace {
+
+void removeEntry(int i) {
+  for (int k = i; k < vertexTable.vertexCount - 1; ++k) {
+    swapVertices(k, k + 1);
+  }
+  --vertexTable.vertexCount;
+}
+
+// Cuts the ear at entry i and returns where the next pass starts.
+int cutEar(int i) {
+  const int n = vertexTable.vertexCount;
+  const int after = next(i);
+  const int afterNext = next(after);
+  const int before = prev(i);
+  const int beforePrev = prev(before);
+
+  addSegment(Segment(pointAt(before), pointAt(after)), YELLOW);
+  // Both flags are taken while the ear is still in the table, so the cone tests still
+  // see it as a neighbour; this is the established behaviour and stays.
+  vertexTable.entries[before].ear = isDiagonal(beforePrev, after);
+  vertexTable.entries[after].ear = isDiagonal(before, afterNext);
+  removeEntry(i);
+  return i == n - 1 ? 0 : i;
+}
+
+}  // namespace
+
+void clipEars(std::FILE* trace) {
+  computeEarFlags();
+  int start = 0;
+  while (vertexTable.vertexCount > 3) {
+    int i = start;
+    while (!vertexTable.entries[i].ear) {
+      std::fprintf(trace, "%d\n", i);
+      i = next(i);
+      if (i == start) {
+        return;  // no ear anywhere: nothing would change on another pass
+      }
+    }
+    start = cutEar(i);
+  }
+}

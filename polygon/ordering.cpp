@@ -1,0 +1,64 @@
+#include "polygon/ordering.h"
+
+#include <cmath>
+#include <utility>
+
+#include "polygon/vertex_table.h"
+
+namespace {
+
+// Exchange sorts: each later entry is compared with whatever sits at i at that moment,
+// and their outcome on ties defines the order, so they stay exchange sorts.
+void sortByPosition(int n) {
+  for (int i = 0; i < n - 1; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const Point& pi = pointAt(i);
+      const Point& pj = pointAt(j);
+      if (pj.x < pi.x || (pj.x == pi.x && pj.y < pi.y)) {
+        swapVertices(i, j);
+      }
+    }
+  }
+}
+
+// Angle of pivot->p measured clockwise from the x axis, in [-pi/2, pi/2]; straight
+// up is -pi/2, and p at the pivot itself gives NaN, which then never compares.
+float directionKey(Point pivot, Point p) {
+  const float slope = -((p.y - pivot.y) / (p.x - pivot.x));
+  return static_cast<float>(std::atan(static_cast<double>(slope)));
+}
+
+float distance(Point pivot, Point p) {
+  const float dx = pivot.x - p.x;
+  const float dy = pivot.y - p.y;
+  const float sum = dx * dx + dy * dy;
+  return static_cast<float>(std::sqrt(static_cast<double>(sum)));
+}
+
+void sortByDirection(int n, float (&keys)[MAX_VERTICES]) {
+  const Point pivot = pointAt(0);
+  for (int i = 1; i < n - 1; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const bool swap =
+          keys[j] > keys[i] ||
+          (keys[j] == keys[i] && distance(pivot, pointAt(i)) > distance(pivot, pointAt(j)));
+      if (swap) {
+        swapVertices(i, j);
+        std::swap(keys[i], keys[j]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void orderVertices() {
+  const int n = vertexTable.vertexCount;
+  sortByPosition(n);
+
+  float keys[MAX_VERTICES];  // index 0, the pivot, has none
+  for (int i = 1; i < n; ++i) {
+    keys[i] = directionKey(pointAt(0), pointAt(i));
+  }
+  sortByDirection(n, keys);
+}

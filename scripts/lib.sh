@@ -1,0 +1,37 @@
+# Shared by the scripts: install missing Debian packages, configure and build.
+# shellcheck shell=bash
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Installs the named Debian packages that are not installed yet.
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "installing: ${missing[*]}" >&2
+  "${sudo[@]}" apt-get update -qq >&2
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends \
+    "${missing[@]}" >&2
+}
+
+build_packages=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl-dev)
+
+# Configures and builds into the given folder; the log goes to a file, shown on failure.
+build_into() {
+  local dir="$1"
+  shift
+  mkdir -p "$dir"
+  if ! { cmake -S "$root" -B "$dir" "$@" && cmake --build "$dir" -j "$(nproc)"; } \
+    >"$dir/build.log" 2>&1; then
+    cat "$dir/build.log" >&2
+    echo "build failed; the log is in $dir/build.log" >&2
+    return 1
+  fi
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/console_phase.h"
+#include "fixtures.h"
+#include "trace.h"
+
+namespace {
+
+// The prompts for vertices 1..count, as they appear when every read succeeds.
+std::string prompts(int count) {
+  std::string text = "unesi broj temena: ";
+  for (int k = 1; k <= count; ++k) {
+    text += "unesi x koordinatu " + std::to_string(k) + ". temena: ";
+    text += "unesi y koordinatu " + std::to_string(k) + ". temena: ";
+  }
+  return text;
+}
+
+std::string runOn(const std::string& input) {
+  resetState();
+  // fmemopen refuses an empty buffer on some C libraries; one spare byte keeps it valid.
+  std::string buffer = input + '\0';
+  std::FILE* in = fmemopen(buffer.data(), input.size() + 1, "r");
+  Trace out;
+  runConsolePhase(in, out.file());
+  std::fclose(in);
+  return out.text();
+}
+
+TEST(ConsolePhase, TypicalRun) {
+  EXPECT_EQ(runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n"), prompts(5) + "0\n");
+  ASSERT_EQ(scene.segments.size(), 7u);
+  const float want[7][4] = {{0, 0, 4, 0}, {4, 0, 2, 1}, {2, 1, 4, 4}, {4, 4, 0, 4},
+                            {0, 4, 0, 0}, {0, 0, 2, 1}, {0, 0, 4, 4}};
+  for (int i = 0; i < 7; ++i) {
+    const Segment& s = scene.segments[i];
+    EXPECT_EQ(s.colour, i < 5 ? BLACK : YELLOW) << i;
+    EXPECT_EQ(s.a.x, want[i][0]) << i;
+    EXPECT_EQ(s.a.y, want[i][1]) << i;
+    EXPECT_EQ(s.b.x, want[i][2]) << i;
+    EXPECT_EQ(s.b.y, want[i][3]) << i;
+  }
+  EXPECT_EQ(scene.minCorner.x, 0);
+  EXPECT_EQ(scene.minCorner.y, 0);
+  EXPECT_EQ(scene.maxCorner.x, 4);
+  EXPECT_EQ(scene.maxCorner.y, 4);
+}
+
+TEST(ConsolePhase, InputShapes) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string want;
+    int count;            // vertexCount after the clipping
+    std::size_t outline;  // black segments
+  };
+  const Case cases[] = {
+      {"square", "4\n0 0\n2 0\n2 2\n0 2\n", prompts(4), 3, 4},
+      {"one vertex: a segment to itself", "1\n3 3\n", prompts(1), 1, 1},
+      {"count 0: no coordinate prompts", "0\n", prompts(0), 0, 0},
+      {"negative count", "-5\n1 2\n", prompts(0), -5, 0},
+      {"empty input", "", prompts(0), 0, 0},
+      {"non-numeric count", "pet\n", prompts(0), 0, 0},
+      {"collinear: the search writes every index", "4\n0 0\n1 0\n2 0\n3 0\n",
+       prompts(4) + "0\n1\n2\n3\n", 4, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(runOn(c.input), c.want) << c.name;
+    EXPECT_EQ(vertexTable.vertexCount, c.count) << c.name;
+    std::size_t black = 0;
+    for (const Segment& s : scene.segments) {
+      black += s.colour == BLACK;
+    }
+    EXPECT_EQ(black, c.outline) << c.name;
+  }
+}
+
+TEST(ConsolePhase, CountAboveTheTableReadsOnlyItsSize) {
+  std::string input = "150\n";
+  for (int k = 0; k < 150; ++k) {
+    input += std::to_string(k) + " " + std::to_string(k * k % 97) + "\n";
+  }
+  const std::string text = runOn(input);
+  const std::string head = prompts(MAX_VERTICES);
+  ASSERT_EQ(text.substr(0, head.size()), head);
+  EXPECT_EQ(text.find_first_not_of("0123456789\n", head.size()), std::string::npos)
+      << "only the trace follows the hundredth prompt pair";
+  std::size_t black = 0;
+  for (const Segment& s : scene.segments) {
+    black += s.colour == BLACK;
+    EXPECT_LT(s.a.x, MAX_VERTICES) << "a vertex past the hundredth was read";
+  }
+  EXPECT_EQ(black, static_cast<std::size_t>(MAX_VERTICES));
+}
+
+TEST(ConsolePhase, MalformedCoordinateStopsLaterReads) {
+  // The second x cannot be read; it and every later value stay 0.
+  EXPECT_EQ(runOn("3\n5 6\nx 7\n8 9\n"), prompts(3));
+  ASSERT_EQ(scene.segments.size(), 3u);
+  // Ordered: (0,0), (0,0), (5,6): the two zero vertices are equal.
+  EXPECT_EQ(scene.segments[0].a.x, 0);
+  EXPECT_EQ(scene.segments[1].b.x, 5);
+  EXPECT_EQ(scene.segments[1].b.y, 6);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "polygon/ear_clipping.h"
+#include "trace.h"
+
+namespace {
+
+struct Diagonal {
+  float ax, ay, bx, by;
+  bool operator==(const Diagonal& o) const {
+    return ax == o.ax && ay == o.ay && bx == o.bx && by == o.by;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Diagonal& d) {
+  return os << "(" << d.ax << "," << d.ay << ")-(" << d.bx << "," << d.by << ")";
+}
+
+// The yellow segments in the order they were added.
+std::vector<Diagonal> diagonals() {
+  std::vector<Diagonal> got;
+  for (const Segment& s : scene.segments) {
+    EXPECT_EQ(s.colour, YELLOW);
+    got.push_back({s.a.x, s.a.y, s.b.x, s.b.y});
+  }
+  return got;
+}
+
+TEST(ClipEars, TraceAndDiagonals) {
+  struct Case {
+    const char* name;
+    std::initializer_list<Point> polygon;  // already in table order
+    const char* trace;
+    std::vector<Diagonal> want;
+  };
+  const Case cases[] = {
+      {"square: ear at the start, nothing written",
+       {{0, 0}, {2, 0}, {2, 2}, {0, 2}},
+       "",
+       {{0, 2, 2, 0}}},
+      {"pentagon", {{0, 0}, {4, 0}, {2, 1}, {4, 4}, {0, 4}}, "0\n", {{0, 0, 2, 1}, {0, 0, 4, 4}}},
+      {"six-vertex star",
+       {{0, 0}, {6, 0}, {3, 1}, {6, 6}, {3, 5}, {0, 6}},
+       "0\n",
+       {{0, 0, 3, 1}, {0, 0, 6, 6}, {0, 0, 3, 5}}},
+      {"collinear: one pass writes every index, then stops",
+       {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+       "0\n1\n2\n3\n",
+       {}},
+      {"triangle: no pass", {{0, 0}, {1, 0}, {0, 1}}, "", {}},
+      {"empty: no pass", {}, "", {}},
+      // The third pass starts at 3 and cuts the last entry, 4; the fourth must start
+      // again at 0, where it finds the last ear at once.
+      {"ear at the last entry restarts the search at 0",
+       {{0, 7}, {1, 2}, {3, 3}, {4, 3}, {9, 0}, {4, 5}, {7, 9}},
+       "0\n1\n2\n3\n",
+       {{7, 9, 1, 2}, {4, 3, 4, 5}, {4, 5, 1, 2}, {4, 5, 3, 3}}},
+  };
+  for (const Case& c : cases) {
+    loadTable(c.polygon);
+    Trace trace;
+    clipEars(trace.file());
+    EXPECT_EQ(trace.text(), c.trace) << c.name;
+    EXPECT_EQ(diagonals(), c.want) << c.name;
+  }
+}
+
+TEST(ClipEars, NoEarPassKeepsThePolygon) {
+  loadTable({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+  Trace trace;
+  clipEars(trace.file());
+  EXPECT_EQ(vertexTable.vertexCount, 5);
+  EXPECT_EQ(pointAt(4).x, 4);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "polygon/vertex_table.h"
+#include "viewer/scene.h"
+
+// The program's state is three globals; every test starts from their start-up values.
+inline void resetState() {
+  vertexTable = VertexTable{};
+  scene = Scene{};
+}
+
+// Puts the points into the table in the given order, as if they had been read.
+inline void loadTable(std::initializer_list<Point> points) {
+  resetState();
+  for (const Point& p : points) {
+    vertexTable.entries[vertexTable.vertexCount++].point = p;
+  }
+}

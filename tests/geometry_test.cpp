@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "geometry/intersection.h"
+#include "geometry/orientation.h"
+
+namespace {
+
+TEST(Orientation, SignFollowsTurnAndIgnoresZ) {
+  struct Case {
+    const char* name;
+    Point p1, p2, p3;
+    float want;
+  };
+  const Case cases[] = {
+      {"left turn", {0, 0}, {1, 0}, {0, 1}, 1},
+      {"right turn", {0, 0}, {0, 1}, {1, 0}, -1},
+      {"collinear", {0, 0}, {1, 1}, {3, 3}, 0},
+      {"two coincide", {2, 2}, {2, 2}, {5, 1}, 0},
+      {"z ignored", {0, 0, 7}, {1, 0, -3}, {0, 1, 100}, 1},
+      // 4097 * 4097 = 16785409 rounds to 16785408 in float; exact arithmetic gives 8193.
+      {"products rounded to float", {0, 0}, {4097, 4096}, {4096, 4097}, 8192},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(orientation(c.p1, c.p2, c.p3), c.want) << c.name;
+  }
+}
+
+TEST(Cross, ComponentsAndColour) {
+  Point u(1, 0, 0), v(0, 1, 0);
+  u.colour = RED;
+  v.colour = ORANGE;
+  const Point w = cross(u, v);
+  EXPECT_EQ(w.x, 0);
+  EXPECT_EQ(w.y, 0);
+  EXPECT_EQ(w.z, 1);
+  EXPECT_EQ(w.colour, BLACK);
+
+  const Point r = cross(Point(1, 2, 3), Point(4, 5, 6));
+  EXPECT_EQ(r.x, -3);
+  EXPECT_EQ(r.y, 6);
+  EXPECT_EQ(r.z, -3);
+}
+
+TEST(Primitives, DefaultsAndSegmentColour) {
+  Point p(1, 2, 3);
+  EXPECT_EQ(p.colour, BLACK);
+  EXPECT_EQ(Point().x, 0);
+  p.colour = ORANGE;
+  const Segment s(p, p);
+  EXPECT_EQ(s.colour, BLACK);
+  EXPECT_EQ(s.a.colour, ORANGE);
+  EXPECT_EQ(s.b.colour, ORANGE);
+}
+
+TEST(IntersectSegments, Classification) {
+  struct Case {
+    const char* name;
+    Segment s1, s2;
+    SegmentContact want;
+    float x = 0, y = 0;  // meeting point, for CROSSING
+  };
+  using C = SegmentContact;
+  const Case cases[] = {
+      {"crossing diagonals", {{0, 0}, {2, 2}}, {{0, 2}, {2, 0}}, C::CROSSING, 1, 1},
+      {"meet at an end", {{0, 0}, {2, 0}}, {{2, 0}, {2, 5}}, C::CROSSING, 2, 0},
+      {"meet at both starts", {{0, 0}, {2, 0}}, {{0, 0}, {0, 5}}, C::CROSSING, 0, 0},
+      {"lines meet outside", {{0, 0}, {2, 0}}, {{3, 1}, {3, 5}}, C::NONE},
+      {"beyond s1 only", {{0, 0}, {2, 0}}, {{3, -1}, {3, 5}}, C::NONE},
+      {"parallel apart", {{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, C::NONE},
+      {"overlap", {{0, 0}, {2, 0}}, {{1, 0}, {3, 0}}, C::OVERLAP},
+      {"overlap, ends reversed", {{2, 0}, {0, 0}}, {{3, 0}, {1, 0}}, C::OVERLAP},
+      {"contained", {{0, 0}, {4, 0}}, {{1, 0}, {2, 0}}, C::OVERLAP},
+      {"collinear apart", {{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, C::NONE},
+      {"touch: s2 starts where s1 ends", {{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, C::NONE},
+      {"touch: s2 ends where s1 starts", {{1, 0}, {2, 0}}, {{0, 0}, {1, 0}}, C::OVERLAP},
+      {"vertical, compared on y", {{0, 0}, {0, 2}}, {{0, 1}, {0, 3}}, C::OVERLAP},
+      {"vertical apart", {{0, 0}, {0, 1}}, {{0, 2}, {0, 3}}, C::NONE},
+      {"skew lines", {{0, 0, 0}, {2, 2, 0}}, {{0, 2, 1}, {2, 0, 1}}, C::NOT_COPLANAR},
+      {"zero length on the line", {{1, 1}, {1, 1}}, {{0, 0}, {5, 5}}, C::OVERLAP},
+      {"zero length off the range", {{1, 1}, {1, 1}}, {{7, 0}, {9, 0}}, C::NONE},
+      // The tolerance is relative: a crossing at a very small angle counts as parallel,
+      // and a tiny offset from the line counts as on it, at any scale.
+      {"small angle is parallel", {{0, 0}, {10, 0}}, {{0, -0.001f}, {10, 0.001f}}, C::NONE},
+      {"small angle, scaled up", {{0, 0}, {10000, 0}}, {{0, -1}, {10000, 1}}, C::NONE},
+      {"tiny offset is on the line", {{0, 0}, {10, 0}}, {{5, 1e-4f}, {15, 1e-4f}}, C::OVERLAP},
+      {"wider angle crosses", {{0, 0}, {10, 0}}, {{0, -1}, {10, 1}}, C::CROSSING, 5, 0},
+  };
+  for (const Case& c : cases) {
+    float out[2] = {-7, -7};
+    EXPECT_EQ(intersectSegments(c.s1, c.s2, out), c.want) << c.name;
+    if (c.want == C::CROSSING) {
+      EXPECT_EQ(out[0], c.x) << c.name;
+      EXPECT_EQ(out[1], c.y) << c.name;
+    } else {
+      EXPECT_EQ(out[0], -7) << c.name << ": out must stay untouched";
+      EXPECT_EQ(out[1], -7) << c.name << ": out must stay untouched";
+    }
+  }
+}
+
+}  // namespace

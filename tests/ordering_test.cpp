@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "fixtures.h"
+#include "polygon/ordering.h"
+
+namespace {
+
+std::vector<std::pair<float, float>> tableAfterOrdering(std::initializer_list<Point> input) {
+  loadTable(input);
+  orderVertices();
+  std::vector<std::pair<float, float>> got;
+  for (int i = 0; i < vertexTable.vertexCount; ++i) {
+    got.emplace_back(pointAt(i).x, pointAt(i).y);
+  }
+  return got;
+}
+
+using Order = std::vector<std::pair<float, float>>;
+
+TEST(OrderVertices, Table) {
+  struct Case {
+    const char* name;
+    std::initializer_list<Point> input;
+    Order want;
+  };
+  const Case cases[] = {
+      {"square", {{2, 2}, {0, 0}, {2, 0}, {0, 2}}, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}},
+      {"pentagon of the typical run",
+       {{4, 4}, {2, 1}, {0, 4}, {4, 0}, {0, 0}},
+       {{0, 0}, {4, 0}, {2, 1}, {4, 4}, {0, 4}}},
+      {"pentagon, other order",
+       {{0, 4}, {4, 4}, {0, 0}, {2, 1}, {4, 0}},
+       {{0, 0}, {4, 0}, {2, 1}, {4, 4}, {0, 4}}},
+      {"collinear with the pivot: nearer first",
+       {{0, 0}, {3, 0}, {1, 0}},
+       {{0, 0}, {1, 0}, {3, 0}}},
+      {"lowest of the leftmost is the pivot, straight up last",
+       {{0, 5}, {0, 1}, {3, 3}},
+       {{0, 1}, {3, 3}, {0, 5}}},
+      {"vertical group: nearer first",
+       {{0, 9}, {0, 0}, {0, 4}, {2, 1}},
+       {{0, 0}, {2, 1}, {0, 4}, {0, 9}}},
+      {"ray group in the middle: nearer first",
+       {{4, 4}, {0, 0}, {1, 1}, {3, 0}, {2, 2}},
+       {{0, 0}, {3, 0}, {1, 1}, {2, 2}, {4, 4}}},
+      // Its key is NaN, so it never compares and keeps the place the first pass gave it.
+      {"duplicate of the pivot stays put",
+       {{3, 1}, {0, 0}, {0, 0}, {2, -1}},
+       {{0, 0}, {0, 0}, {2, -1}, {3, 1}}},
+      {"one vertex", {{5, 5}}, {{5, 5}}},
+      {"two vertices: only the pivot pass", {{5, 5}, {1, 7}}, {{1, 7}, {5, 5}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tableAfterOrdering(c.input), c.want) << c.name;
+  }
+}
+
+TEST(OrderVertices, EarFlagsTravelWithTheirVertices) {
+  loadTable({{2, 0}, {0, 0}});
+  vertexTable.entries[0].ear = true;  // on (2, 0)
+  orderVertices();
+  EXPECT_FALSE(vertexTable.entries[0].ear);
+  EXPECT_TRUE(vertexTable.entries[1].ear);
+}
+
+TEST(OrderVertices, EmptyTableIsUntouched) {
+  loadTable({});
+  vertexTable.entries[0].point = Point(5, 5);
+  vertexTable.entries[1].point = Point(1, 1);
+  orderVertices();
+  EXPECT_EQ(pointAt(0).x, 5);
+}
+
+}  // namespace
