@@ -1,0 +1,257 @@
+// The real program on a real X server, looked at and driven as a user would: its
+// window, its pixels, and real pointer events.
+// GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "x_session.h"
+
+namespace {
+
+const char* const TITLE = "Geometrija - prikaz zadatka";
+constexpr int WIDTH = 1024, HEIGHT = 700;
+
+std::string example(const std::string& name) {
+  const std::string path = std::string(EXAMPLES_DIR) + "/" + name;
+  std::ifstream file(path);
+  if (!file) {
+    ADD_FAILURE() << "missing fixture " << path;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool isPale(Rgb8 p) { return p.r == 230 && p.g == 230 && p.b == 204; }
+bool isBlack(Rgb8 p) { return p.r < 40 && p.g < 40 && p.b < 40; }
+bool isYellow(Rgb8 p) { return p.r > 220 && p.g > 220 && p.b < 40; }
+
+// Where a scene point at z = 0 lands in the window. The view starts as the perspective
+// (60 degrees, window aspect) after a translation by (-cx, -cy, -d); a drag's change is
+// given as a map on eye coordinates.
+struct View {
+  double cx, cy, d;
+  std::function<void(double& x, double& y, double& z)> change = [](double&, double&, double&) {};
+
+  bool pixelOf(double x, double y, int& px, int& py) const {
+    double ex = x - cx, ey = y - cy, ez = -d;
+    change(ex, ey, ez);
+    const double f = 1 / std::tan(M_PI / 6), aspect = double(WIDTH) / HEIGHT;
+    const double ndcX = f / aspect * ex / -ez, ndcY = f * ey / -ez;
+    px = static_cast<int>(std::lround((ndcX + 1) / 2 * WIDTH));
+    py = HEIGHT - 1 - static_cast<int>(std::lround((ndcY + 1) / 2 * HEIGHT));
+    return px >= 3 && py >= 3 && px < WIDTH - 3 && py < HEIGHT - 3;
+  }
+};
+
+// A pixel of the wanted kind within two pixels of (x, y): lines are one pixel wide.
+bool near(const Image& image, int x, int y, bool (*kind)(Rgb8)) {
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      if (kind(image.at(x + dx, y + dy))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+struct Mark {
+  double x, y;
+  bool (*kind)(Rgb8);
+  const char* what;
+};
+
+// Midpoints of the typical run's diagonals and outline edges.
+const std::vector<Mark> PENTAGON = {
+    {1, 0.5, isYellow, "diagonal (0,0)-(2,1)"}, {2, 2, isYellow, "diagonal (0,0)-(4,4)"},
+    {2, 0, isBlack, "edge (0,0)-(4,0)"},        {3, 0.5, isBlack, "edge (4,0)-(2,1)"},
+    {3, 2.5, isBlack, "edge (2,1)-(4,4)"},      {2, 4, isBlack, "edge (4,4)-(0,4)"},
+    {0, 2, isBlack, "edge (0,4)-(0,0)"},        {1.5, 0.4, isPale, "inside, off every line"},
+};
+
+// Checks the marks that the view keeps on screen; returns how many it checked.
+int expectMarks(const Image& image, const View& view, const std::vector<Mark>& marks) {
+  int checked = 0;
+  for (const Mark& m : marks) {
+    int px, py;
+    if (view.pixelOf(m.x, m.y, px, py)) {
+      ++checked;
+      if (m.kind == isPale) {
+        EXPECT_TRUE(isPale(image.at(px, py))) << m.what << " at " << px << "," << py;
+      } else {
+        EXPECT_TRUE(near(image, px, py, m.kind)) << m.what << " at " << px << "," << py;
+      }
+    }
+  }
+  return checked;
+}
+
+class Viewer : public testing::Test {
+ protected:
+  void open(const std::string& input) {
+    ASSERT_NE(server_.display(), nullptr);
+    program_ = std::make_unique<Program>(server_, input);
+    ASSERT_TRUE(waitUntil([&] { return (window_ = findWindow(dpy(), TITLE)) != 0; }, 20))
+        << "no window titled \"" << TITLE << "\"";
+    // The first frame: the pale background is drawn and the picture holds still.
+    frame_ = settled(Image{});
+    ASSERT_EQ(frame_.width, WIDTH);
+  }
+
+  Display* dpy() const { return server_.display(); }
+
+  // Waits until the picture differs from before and holds still, and returns it.
+  Image settled(const Image& before) {
+    Image last;
+    const bool ok = waitUntil(
+        [&] {
+          Image now = capture(dpy(), window_);
+          const bool done = now.width > 0 && !(now == before) && now == last &&
+                            isPale(now.at(0, 0));
+          last = std::move(now);
+          return done;
+        },
+        20);
+    EXPECT_TRUE(ok) << "the picture did not change and settle";
+    return last;
+  }
+
+  // A real drag with the given buttons held, in window coordinates, in small steps.
+  void drag(std::vector<unsigned> buttons, int x0, int y0, int x1, int y1, int steps = 10) {
+    int left, top;
+    Window child;
+    XTranslateCoordinates(dpy(), window_, DefaultRootWindow(dpy()), 0, 0, &left, &top, &child);
+    movePointer(dpy(), left + x0, top + y0);
+    for (unsigned b : buttons) {
+      pressButton(dpy(), b);
+    }
+    for (int i = 1; i <= steps; ++i) {
+      movePointer(dpy(), left + x0 + (x1 - x0) * i / steps, top + y0 + (y1 - y0) * i / steps);
+    }
+    for (unsigned b : buttons) {
+      releaseButton(dpy(), b);
+    }
+  }
+
+  XServer server_;
+  std::unique_ptr<Program> program_;
+  Window window_ = 0;
+  Image frame_;
+};
+
+TEST_F(Viewer, TypicalRunShowsWindowAndConsoleText) {
+  open(example("pentagon.txt"));
+  XWindowAttributes a;
+  ASSERT_TRUE(XGetWindowAttributes(dpy(), window_, &a));
+  EXPECT_EQ(a.width, WIDTH);
+  EXPECT_EQ(a.height, HEIGHT);
+  EXPECT_EQ(a.x, 100);
+  EXPECT_EQ(a.y, 50);
+  // The console text is complete while the window is open.
+  EXPECT_EQ(program_->output(), example("pentagon.out"));
+
+  requestClose(dpy(), window_);
+  EXPECT_EQ(program_->waitForExit(10), 0) << "closing the window ends the program";
+  EXPECT_EQ(program_->output(), example("pentagon.out"));
+}
+
+TEST_F(Viewer, PentagonPicture) {
+  open(example("pentagon.txt"));
+  EXPECT_EQ(expectMarks(frame_, View{2, 2, 4}, PENTAGON), 8);
+}
+
+TEST_F(Viewer, SquareDiagonalLiesOverTheOutline) {
+  open(example("square.txt"));
+  const View view{1, 1, 2};
+  // The diagonal's end dots are drawn after the outline's, so they cover its corners.
+  const std::vector<Mark> marks = {
+      {1, 1, isYellow, "diagonal (0,2)-(2,0)"}, {2, 0, isYellow, "corner (2,0) under the diagonal"},
+      {0, 2, isYellow, "corner (0,2) under the diagonal"}, {0, 0, isBlack, "corner (0,0)"},
+      {2, 2, isBlack, "corner (2,2)"}, {1, 0, isBlack, "edge (0,0)-(2,0)"},
+      {0.5, 0.3, isPale, "inside, off every line"},
+  };
+  EXPECT_EQ(expectMarks(frame_, view, marks), 7);
+}
+
+TEST_F(Viewer, EmptyPolygonOpensAPaleWindow) {
+  open("0\n");
+  for (const Rgb8& p : frame_.pixels) {
+    ASSERT_TRUE(isPale(p));
+  }
+  EXPECT_EQ(program_->output(), "unesi broj temena: ");
+}
+
+TEST_F(Viewer, LeftDragPans) {
+  open(example("pentagon.txt"));
+  drag({Button1}, 400, 300, 600, 380);
+  const Image moved = settled(frame_);
+  // The press point follows the cursor on the near plane, at depth 1; the scene, at
+  // depth 4, moves a quarter as far: 50 px right and 20 px down.
+  View view{2, 2, 4};
+  const double perPixel = 2.0 / HEIGHT * std::tan(M_PI / 6);  // near-plane units
+  view.change = [=](double& x, double& y, double&) {
+    x += 200 * perPixel;
+    y -= 80 * perPixel;
+  };
+  EXPECT_GE(expectMarks(moved, view, PENTAGON), 6);
+}
+
+TEST_F(Viewer, MiddleDragTurns) {
+  open(example("pentagon.txt"));
+  drag({Button2}, 500, 300, 600, 300, 1);  // one step of 100 px to the right
+  const Image turned = settled(frame_);
+  // The turn acts on the projection, about the eye-space point (cx, cy, d).
+  View view{2, 2, 4};
+  const double angle = -100.0 / 1025 * 180 * M_PI / 180;
+  view.change = [=](double& x, double& y, double&) {
+    const double rx = x - 2, ry = y - 2;
+    x = std::cos(angle) * rx - std::sin(angle) * ry + 2;
+    y = std::sin(angle) * rx + std::cos(angle) * ry + 2;
+  };
+  EXPECT_GE(expectMarks(turned, view, PENTAGON), 4);
+}
+
+// Zooming scales eye space about (cx, cy, d), so the scene's depth becomes d (2f - 1).
+View zoomed(double f) {
+  View view{2, 2, 4};
+  view.change = [=](double& x, double& y, double& z) {
+    x = f * (x - 2) + 2;
+    y = f * (y - 2) + 2;
+    z = f * (z - 4) + 4;
+  };
+  return view;
+}
+
+TEST_F(Viewer, RightDragDownZoomsOut) {
+  open(example("pentagon.txt"));
+  drag({Button3}, 500, 200, 500, 410);  // 210 px down: f = e^0.1
+  EXPECT_GE(expectMarks(settled(frame_), zoomed(std::exp(0.1)), PENTAGON), 6);
+}
+
+TEST_F(Viewer, LeftWithMiddleDragUpZoomsIn) {
+  open(example("pentagon.txt"));
+  drag({Button1, Button2}, 500, 400, 500, 295);  // 105 px up: f = e^-0.05
+  EXPECT_GE(expectMarks(settled(frame_), zoomed(std::exp(-0.05)), PENTAGON), 4);
+}
+
+TEST_F(Viewer, ResizeDiscardsTheDragsAndSurvivesAFlatWindow) {
+  open(example("pentagon.txt"));
+  drag({Button1}, 400, 300, 600, 380);
+  const Image moved = settled(frame_);
+  XResizeWindow(dpy(), window_, WIDTH, 1);  // the flattest window X allows
+  XSync(dpy(), False);
+  ASSERT_TRUE(waitUntil([&] { return capture(dpy(), window_).height == 1; }, 10));
+  XResizeWindow(dpy(), window_, WIDTH, HEIGHT);
+  XSync(dpy(), False);
+  const Image back = settled(moved);
+  EXPECT_TRUE(program_->running());
+  EXPECT_TRUE(back == frame_) << "the resize brings back the first view";
+}
+
+}  // namespace

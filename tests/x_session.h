@@ -1,0 +1,74 @@
+#pragma once
+
+// A private X server and the real program on it, for tests that look and click as a
+// user does. Each server picks a free display itself (-displayfd), so test processes
+// may run in parallel.
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Polls until ready() holds or timeoutSeconds pass; says which.
+bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds);
+
+class XServer {
+ public:
+  XServer();  // starts Xvfb; fails the test (and leaves display() null) if it cannot
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  const std::string& name() const { return name_; }  // such as ":12"
+  Display* display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+  Display* display_ = nullptr;
+};
+
+struct Rgb8 {
+  int r = 0, g = 0, b = 0;
+};
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<Rgb8> pixels;
+  Rgb8 at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  bool operator==(const Image& o) const;
+};
+
+Image capture(Display* display, Window window);
+
+// The top-level window with this title, or 0.
+Window findWindow(Display* display, const char* title);
+
+// The real program on the server, its standard input fed through a pipe and its
+// standard output kept.
+class Program {
+ public:
+  Program(const XServer& server, const std::string& input);
+  ~Program();  // ends the program if it still runs
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Waits for the program to end; its exit status, or -1 on timeout.
+  int waitForExit(double timeoutSeconds);
+  bool running();
+  std::string output() const;  // everything it wrote to standard output so far
+
+ private:
+  pid_t pid_ = -1;
+  std::string outputPath_;
+};
+
+// Sends the window manager's close request, as a title bar's close button does.
+void requestClose(Display* display, Window window);
+
+// Real input through XTest; positions are screen coordinates.
+void movePointer(Display* display, int x, int y);
+void pressButton(Display* display, unsigned button);
+void releaseButton(Display* display, unsigned button);

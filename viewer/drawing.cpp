@@ -1,0 +1,78 @@
+#include "viewer/drawing.h"
+
+#include <GL/freeglut.h>
+
+#include "viewer/scene.h"
+#include "viewer/view_math.h"
+
+void setColour(ColourCode code) {
+  Rgb rgb;
+  if (colourValues(code, rgb)) {
+    glColor3f(rgb.r, rgb.g, rgb.b);
+  }
+}
+
+namespace {
+
+void vertex(Point p) { glVertex3f(p.x, p.y, p.z); }
+
+}  // namespace
+
+void drawSegment(Segment s) {
+  glPointSize(4);
+  setColour(s.colour);
+  glBegin(GL_LINES);
+  vertex(s.a);
+  vertex(s.b);
+  glEnd();
+  glBegin(GL_POINTS);
+  vertex(s.a);
+  vertex(s.b);
+  glEnd();
+}
+
+void drawLine(Line l) {
+  setColour(l.colour);
+  const Point p = l.point, d = l.direction;
+  glBegin(GL_LINES);
+  glVertex3f(p.x + 100 * d.x, p.y + 100 * d.y, p.z + 100 * d.z);
+  glVertex3f(p.x - 100 * d.x, p.y - 100 * d.y, p.z - 100 * d.z);
+  glEnd();
+}
+
+void drawCircle(Circle c) {
+  setColour(c.colour);
+  glBegin(GL_LINE_LOOP);
+  for (int i = 0; i < CIRCLE_STEPS; ++i) {
+    vertex(circlePosition(c, i));
+  }
+  glEnd();
+}
+
+void drawPoint(Point p) {
+  setColour(p.colour);
+  glPointSize(4);
+  glBegin(GL_POINTS);
+  vertex(p);
+  glEnd();
+}
+
+void display() {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glPushMatrix();
+  for (const Circle& c : scene.circles) {
+    drawCircle(c);
+  }
+  for (const Line& l : scene.lines) {
+    drawLine(l);
+  }
+  for (const Segment& s : scene.segments) {
+    drawSegment(s);
+  }
+  for (const Point& p : scene.points) {
+    drawPoint(p);
+  }
+  glPopMatrix();
+  glFlush();
+  glutSwapBuffers();
+}

@@ -1,0 +1,3 @@
+#include "viewer/view_state.h"
+
+ViewState viewState;

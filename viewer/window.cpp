@@ -1,0 +1,49 @@
+#include "viewer/window.h"
+
+#include <GL/freeglut.h>
+
+#include "viewer/drawing.h"
+#include "viewer/navigation.h"
+#include "viewer/scene.h"
+#include "viewer/view_math.h"
+#include "viewer/view_state.h"
+
+void reshape(int w, int h) {
+  if (h == 0) {
+    h = 1;
+  }
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glViewport(0, 0, w, h);
+  gluPerspective(60, aspectRatio(w, h), 1, 1000);
+}
+
+void startViewer(int argc, char** argv) {
+  glutInit(&argc, argv);
+  glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH);  // 18: RGBA, double-buffered, depth
+  glutInitWindowSize(1024, 700);
+  glutInitWindowPosition(100, 50);
+  glutCreateWindow("Geometrija - prikaz zadatka");
+  glClearColor(0.9f, 0.9f, 0.8f, 0);
+
+  const Camera camera = placeCamera(scene.minCorner, scene.maxCorner);
+  viewState.centreX = camera.centreX;
+  viewState.centreY = camera.centreY;
+  viewState.cameraDistance = camera.cameraDistance;
+
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(60, 1, 1, 1000);
+  gluLookAt(camera.centreX, camera.centreY, camera.cameraDistance, camera.centreX,
+            camera.centreY, 0, 0, 1, 0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(-camera.centreX, -camera.centreY, -camera.cameraDistance);
+
+  glutDisplayFunc(display);
+  glutIdleFunc(display);
+  glutMouseFunc(mouse);
+  glutMotionFunc(motion);
+  glutReshapeFunc(reshape);
+  glutMainLoop();
+}
