@@ -22,6 +22,10 @@ ensure_packages() {
 }
 
 build_packages=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl-dev)
+# The viewer's tests run the real program on a private X server with Mesa's renderer.
+x_test_packages=(xvfb libgl1-mesa-dri libx11-dev libxtst-dev)
+# Pictures of the window are taken with ImageMagick; xdotool finds the window.
+snapshot_packages=(xvfb libgl1-mesa-dri xdotool imagemagick)
 
 # Configures and builds into the given folder; the log goes to a file, shown on failure.
 build_into() {

@@ -27,9 +27,15 @@ std::string example(const std::string& name) {
   return text.str();
 }
 
-bool isPale(Rgb8 p) { return p.r == 230 && p.g == 230 && p.b == 204; }
-bool isBlack(Rgb8 p) { return p.r < 40 && p.g < 40 && p.b < 40; }
-bool isYellow(Rgb8 p) { return p.r > 220 && p.g > 220 && p.b < 40; }
+bool isPale(Rgb8 p) {
+  return p.r == 230 && p.g == 230 && p.b == 204;
+}
+bool isBlack(Rgb8 p) {
+  return p.r < 40 && p.g < 40 && p.b < 40;
+}
+bool isYellow(Rgb8 p) {
+  return p.r > 220 && p.g > 220 && p.b < 40;
+}
 
 // Where a scene point at z = 0 lands in the window. The view starts as the perspective
 // (60 degrees, window aspect) after a translation by (-cx, -cy, -d); a drag's change is
@@ -112,8 +118,8 @@ class Viewer : public testing::Test {
     const bool ok = waitUntil(
         [&] {
           Image now = capture(dpy(), window_);
-          const bool done = now.width > 0 && !(now == before) && now == last &&
-                            isPale(now.at(0, 0));
+          const bool done =
+              now.width > 0 && !(now == before) && now == last && isPale(now.at(0, 0));
           last = std::move(now);
           return done;
         },
@@ -171,9 +177,12 @@ TEST_F(Viewer, SquareDiagonalLiesOverTheOutline) {
   const View view{1, 1, 2};
   // The diagonal's end dots are drawn after the outline's, so they cover its corners.
   const std::vector<Mark> marks = {
-      {1, 1, isYellow, "diagonal (0,2)-(2,0)"}, {2, 0, isYellow, "corner (2,0) under the diagonal"},
-      {0, 2, isYellow, "corner (0,2) under the diagonal"}, {0, 0, isBlack, "corner (0,0)"},
-      {2, 2, isBlack, "corner (2,2)"}, {1, 0, isBlack, "edge (0,0)-(2,0)"},
+      {1, 1, isYellow, "diagonal (0,2)-(2,0)"},
+      {2, 0, isYellow, "corner (2,0) under the diagonal"},
+      {0, 2, isYellow, "corner (0,2) under the diagonal"},
+      {0, 0, isBlack, "corner (0,0)"},
+      {2, 2, isBlack, "corner (2,2)"},
+      {1, 0, isBlack, "edge (0,0)-(2,0)"},
       {0.5, 0.3, isPale, "inside, off every line"},
   };
   EXPECT_EQ(expectMarks(frame_, view, marks), 7);

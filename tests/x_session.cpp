@@ -36,10 +36,14 @@ namespace {
 
 // A window can go away or be unmapped between two requests; such an error must fail
 // the request that met it, not end the test process as Xlib's default handler does.
-int ignoreError(Display*, XErrorEvent*) { return 0; }
+int ignoreError(Display*, XErrorEvent*) {
+  return 0;
+}
 
 // A child of a test ends with it, even when the test dies.
-void endWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+void endWithParent() {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
 
 }  // namespace
 
@@ -58,8 +62,8 @@ XServer::XServer() {
     dup2(devNull, STDOUT_FILENO);
     dup2(devNull, STDERR_FILENO);
     const std::string fd = std::to_string(pipeFds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-           "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
@@ -106,12 +110,11 @@ bool Image::operator==(const Image& o) const {
 Image capture(Display* display, Window window) {
   Image image;
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, window, &attributes) ||
-      attributes.map_state != IsViewable) {
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) {
     return image;
   }
-  XImage* x = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
-                        ZPixmap);
+  XImage* x =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   if (x == nullptr) {
     return image;
   }

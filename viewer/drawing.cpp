@@ -14,7 +14,9 @@ void setColour(ColourCode code) {
 
 namespace {
 
-void vertex(Point p) { glVertex3f(p.x, p.y, p.z); }
+void vertex(Point p) {
+  glVertex3f(p.x, p.y, p.z);
+}
 
 }  // namespace
 

@@ -46,16 +46,16 @@ float aspectRatio(int w, int h) {
 
 bool colourValues(ColourCode code, Rgb& rgb) {
   static const Rgb table[] = {
-      {1, 0, 0},       // RED
-      {0, 1, 0},       // GREEN
-      {0, 0, 1},       // BLUE
-      {1, 1, 0},       // YELLOW
-      {1, 0.5f, 0},    // ORANGE
-      {1, 0, 1},       // MAGENTA
-      {0, 1, 1},       // CYAN
-      {0.5f, 0, 0.5f}, // PURPLE
-      {1, 1, 1},       // WHITE
-      {0, 0, 0},       // BLACK
+      {1, 0, 0},        // RED
+      {0, 1, 0},        // GREEN
+      {0, 0, 1},        // BLUE
+      {1, 1, 0},        // YELLOW
+      {1, 0.5f, 0},     // ORANGE
+      {1, 0, 1},        // MAGENTA
+      {0, 1, 1},        // CYAN
+      {0.5f, 0, 0.5f},  // PURPLE
+      {1, 1, 1},        // WHITE
+      {0, 0, 0},        // BLACK
   };
   if (code < RED || code > BLACK) {
     return false;

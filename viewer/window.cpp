@@ -18,14 +18,16 @@ void reshape(int w, int h) {
   gluPerspective(60, aspectRatio(w, h), 1, 1000);
 }
 
-void startViewer(int argc, char** argv) {
+void openWindow(int argc, char** argv) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH);  // 18: RGBA, double-buffered, depth
   glutInitWindowSize(1024, 700);
   glutInitWindowPosition(100, 50);
   glutCreateWindow("Geometrija - prikaz zadatka");
   glClearColor(0.9f, 0.9f, 0.8f, 0);
+}
 
+void placeView() {
   const Camera camera = placeCamera(scene.minCorner, scene.maxCorner);
   viewState.centreX = camera.centreX;
   viewState.centreY = camera.centreY;
@@ -34,11 +36,16 @@ void startViewer(int argc, char** argv) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(60, 1, 1, 1000);
-  gluLookAt(camera.centreX, camera.centreY, camera.cameraDistance, camera.centreX,
-            camera.centreY, 0, 0, 1, 0);
+  gluLookAt(camera.centreX, camera.centreY, camera.cameraDistance, camera.centreX, camera.centreY,
+            0, 0, 1, 0);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glTranslatef(-camera.centreX, -camera.centreY, -camera.cameraDistance);
+}
+
+void startViewer(int argc, char** argv) {
+  openWindow(argc, argv);
+  placeView();
 
   glutDisplayFunc(display);
   glutIdleFunc(display);

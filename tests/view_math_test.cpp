@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "viewer/view_math.h"
+
+namespace {
+
+TEST(PlaceCamera, FromTheCorners) {
+  struct Case {
+    const char* name;
+    Point min, max;
+    Camera want;
+  };
+  const Case cases[] = {
+      {"square", {0, 0}, {2, 2}, {1, 1, 2}},
+      {"empty scene: the seeds", {1024, 700}, {0, 0}, {512, 350, 1024}},
+      {"tall: height decides", {0, 0}, {1, 20}, {0.5f, 10, 20}},
+      {"just under five times as tall: width decides", {0, 0}, {1, 4.99f}, {0.5f, 2.495f, 1}},
+      // The extent adds the absolute near corner: 2 + |-6| = 8, not 2 - (-6) either way.
+      {"negative near corner", {-6, -1}, {2, 3}, {-2, 1, 8}},
+      {"typical run", {0, 0}, {4, 4}, {2, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    const Camera got = placeCamera(c.min, c.max);
+    EXPECT_EQ(got.centreX, c.want.centreX) << c.name;
+    EXPECT_EQ(got.centreY, c.want.centreY) << c.name;
+    EXPECT_EQ(got.cameraDistance, c.want.cameraDistance) << c.name;
+  }
+}
+
+TEST(ChooseAction, Buttons) {
+  struct Case {
+    bool left, middle, right;
+    DragAction want;
+  };
+  using A = DragAction;
+  const Case cases[] = {
+      {false, false, false, A::NONE}, {true, false, false, A::PAN}, {false, true, false, A::ROTATE},
+      {false, false, true, A::ZOOM},  {true, true, false, A::ZOOM}, {true, false, true, A::ZOOM},
+      {false, true, true, A::ZOOM},   {true, true, true, A::ZOOM},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(chooseAction(c.left, c.middle, c.right), c.want) << c.left << c.middle << c.right;
+  }
+}
+
+TEST(RotationAngle, LengthOverWidthWithTheSignOfDx) {
+  struct Case {
+    const char* name;
+    int dx, dy, width;
+    float want;
+  };
+  const Case cases[] = {
+      {"100 px right turns clockwise", 100, 0, 1024, -(100.0f / 1025 * 180)},
+      {"100 px left turns counter-clockwise", -100, 0, 1024, 100.0f / 1025 * 180},
+      {"straight down keeps the positive sign", 0, 100, 1024, 100.0f / 1025 * 180},
+      {"straight up too", 0, -100, 1024, 100.0f / 1025 * 180},
+      {"3-4-5 step", 3, -4, 99, -(5.0f / 100 * 180)},
+      {"zero-width viewport", 1, 0, 0, -180},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rotationAngle(c.dx, c.dy, c.width), c.want) << c.name;
+  }
+  EXPECT_NEAR(rotationAngle(100, 0, 1024), -17.5609756f, 1e-5f);
+  // Squares past the int range must neither overflow nor lose their sign.
+  EXPECT_NEAR(rotationAngle(65535, 65535, 1024), -(65535 * std::sqrt(2.0f) / 1025 * 180), 1);
+}
+
+TEST(ZoomFactor, ExponentialInDy) {
+  EXPECT_EQ(zoomFactor(0), 1);
+  EXPECT_EQ(zoomFactor(2100), static_cast<float>(std::exp(1.0)));
+  EXPECT_GT(zoomFactor(1), 1);
+  EXPECT_LT(zoomFactor(-1), 1);
+  // A drag of 2100 px down in steps multiplies the scale by e over the whole drag.
+  float scale = 1;
+  for (int step = 0; step < 21; ++step) {
+    scale *= zoomFactor(100);
+  }
+  EXPECT_NEAR(scale, std::exp(1.0), 1e-5);
+}
+
+TEST(AspectRatio, HeightZeroCountsAsOne) {
+  EXPECT_EQ(aspectRatio(1024, 700), static_cast<float>(1024.0 / 700));
+  EXPECT_EQ(aspectRatio(1024, 0), 1024);
+  EXPECT_EQ(aspectRatio(1024, 1), 1024);
+}
+
+TEST(ColourValues, TenColoursAndNoneBeyond) {
+  struct Case {
+    ColourCode code;
+    Rgb want;
+  };
+  const Case cases[] = {
+      {RED, {1, 0, 0}},       {GREEN, {0, 1, 0}},   {BLUE, {0, 0, 1}}, {YELLOW, {1, 1, 0}},
+      {ORANGE, {1, 0.5f, 0}}, {MAGENTA, {1, 0, 1}}, {CYAN, {0, 1, 1}}, {PURPLE, {0.5f, 0, 0.5f}},
+      {WHITE, {1, 1, 1}},     {BLACK, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Rgb got{-1, -1, -1};
+    ASSERT_TRUE(colourValues(c.code, got)) << c.code;
+    EXPECT_EQ(got.r, c.want.r) << c.code;
+    EXPECT_EQ(got.g, c.want.g) << c.code;
+    EXPECT_EQ(got.b, c.want.b) << c.code;
+  }
+  for (ColourCode code : {-1, 10, 1000}) {
+    Rgb untouched{7, 7, 7};
+    EXPECT_FALSE(colourValues(code, untouched)) << code;
+    EXPECT_EQ(untouched.r, 7) << code;
+  }
+}
+
+TEST(CirclePosition, HundredStepsAroundTheCentre) {
+  Circle c;
+  c.centre = Point(1, 2, 3);
+  c.radius = 2;
+  const Point first = circlePosition(c, 0);
+  EXPECT_EQ(first.x, 3);
+  EXPECT_EQ(first.y, 2);
+  EXPECT_EQ(first.z, 3);
+  const Point quarter = circlePosition(c, 25);
+  EXPECT_NEAR(quarter.x, 1, 1e-6);
+  EXPECT_EQ(quarter.y, 4);
+  const float theta = static_cast<float>(99 * 2 * M_PI / 100);
+  EXPECT_EQ(circlePosition(c, 99).x,
+            1 + 2 * static_cast<float>(std::cos(static_cast<double>(theta))));
+}
+
+}  // namespace

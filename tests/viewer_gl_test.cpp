@@ -1,0 +1,298 @@
+// The viewer's callbacks in a real GL context on a private X server, driven directly,
+// with the matrices and the drawn primitives read back from GL.
+#include <gtest/gtest.h>
+
+#include <GL/freeglut.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "fixtures.h"
+#include "viewer/drawing.h"
+#include "viewer/navigation.h"
+#include "viewer/view_state.h"
+#include "viewer/window.h"
+#include "x_session.h"
+
+namespace {
+
+using Matrix = std::array<double, 16>;  // column-major, as GL keeps it
+
+Matrix multiply(const Matrix& a, const Matrix& b) {
+  Matrix r{};
+  for (int col = 0; col < 4; ++col) {
+    for (int row = 0; row < 4; ++row) {
+      for (int k = 0; k < 4; ++k) {
+        r[col * 4 + row] += a[k * 4 + row] * b[col * 4 + k];
+      }
+    }
+  }
+  return r;
+}
+
+Matrix identity() {
+  return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+}
+
+Matrix translation(double x, double y, double z) {
+  Matrix m = identity();
+  m[12] = x, m[13] = y, m[14] = z;
+  return m;
+}
+
+Matrix scaling(double f) {
+  Matrix m = identity();
+  m[0] = m[5] = m[10] = f;
+  return m;
+}
+
+Matrix turn(double degrees) {
+  const double a = degrees * M_PI / 180;
+  Matrix m = identity();
+  m[0] = std::cos(a), m[1] = std::sin(a), m[4] = -std::sin(a), m[5] = std::cos(a);
+  return m;
+}
+
+Matrix perspective(double fovy, double aspect, double near, double far) {
+  const double f = 1 / std::tan(fovy * M_PI / 360);
+  Matrix m{};
+  m[0] = f / aspect, m[5] = f, m[10] = (far + near) / (near - far), m[11] = -1;
+  m[14] = 2 * far * near / (near - far);
+  return m;
+}
+
+Matrix current(GLenum which) {
+  Matrix m;
+  glGetDoublev(which, m.data());
+  return m;
+}
+
+void expectMatrix(const Matrix& got, const Matrix& want, double tolerance, const char* what) {
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_NEAR(got[i], want[i], tolerance * (1 + std::fabs(want[i]))) << what << " [" << i << "]";
+  }
+}
+
+// One window and context per test process (GLUT initialises once); every test starts
+// from the typical run's outline, the camera placed and the window reshaped.
+class ViewerGl : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = new XServer;
+    if (server_->display() == nullptr) {
+      return;
+    }
+    setenv("DISPLAY", server_->name().c_str(), 1);
+    char name[] = "viewer_gl_tests";
+    char* argv[] = {name, nullptr};
+    openWindow(1, argv);
+  }
+  // No teardown: GLUT keeps its connection until the process exits, and the server,
+  // a child of the test, ends with the process.
+
+  void SetUp() override {
+    ASSERT_NE(server_->display(), nullptr);
+    resetState();
+    viewState = ViewState{};
+    addSegment(Segment({0, 0}, {4, 0}), BLACK);
+    addSegment(Segment({4, 4}, {0, 4}), BLACK);
+    placeView();
+    reshape(1024, 700);
+    start_ = current(GL_PROJECTION_MATRIX);
+  }
+
+  // The projection a drag step should leave: op about the camera point (2, 2, 4).
+  Matrix about(const Matrix& before, const Matrix& op) {
+    return multiply(multiply(multiply(before, translation(2, 2, 4)), op), translation(-2, -2, -4));
+  }
+
+  static XServer* server_;
+  Matrix start_;
+};
+
+XServer* ViewerGl::server_ = nullptr;
+
+TEST_F(ViewerGl, PlaceViewSetsBothMatrices) {
+  placeView();
+  EXPECT_EQ(viewState.centreX, 2);
+  EXPECT_EQ(viewState.centreY, 2);
+  EXPECT_EQ(viewState.cameraDistance, 4);
+  expectMatrix(current(GL_MODELVIEW_MATRIX), translation(-2, -2, -4), 0, "model-view");
+  // Looking down -z from (2, 2, 4) with y up is a plain translation after the perspective.
+  expectMatrix(current(GL_PROJECTION_MATRIX),
+               multiply(perspective(60, 1, 1, 1000), translation(-2, -2, -4)), 1e-6, "projection");
+}
+
+TEST_F(ViewerGl, ReshapeLeavesTheProjectionCurrentAndGuardsHeightZero) {
+  reshape(1024, 0);
+  GLint mode, viewport[4];
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(mode, GL_PROJECTION);
+  EXPECT_EQ(viewport[3], 1);
+  EXPECT_EQ(viewport[2], 1024);
+  expectMatrix(current(GL_PROJECTION_MATRIX), perspective(60, 1024, 1, 1000), 1e-6, "flat");
+  expectMatrix(start_, perspective(60, static_cast<float>(1024.0 / 700), 1, 1000), 1e-6, "start");
+}
+
+TEST_F(ViewerGl, MiddleDragTurnsAboutTheCameraPoint) {
+  mouse(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 300);
+  motion(600, 300);
+  expectMatrix(current(GL_PROJECTION_MATRIX), about(start_, turn(-100.0 / 1025 * 180)), 1e-5,
+               "right");
+  const Matrix afterRight = current(GL_PROJECTION_MATRIX);
+  motion(500, 300);
+  expectMatrix(current(GL_PROJECTION_MATRIX), about(afterRight, turn(100.0 / 1025 * 180)), 1e-5,
+               "back left");
+  EXPECT_EQ(viewState.lastX, 500);
+}
+
+TEST_F(ViewerGl, RightDragOf2100PixelsScalesByE) {
+  mouse(GLUT_RIGHT_BUTTON, GLUT_DOWN, 500, 0);
+  for (int y = 100; y <= 2100; y += 100) {
+    motion(500, y);
+  }
+  expectMatrix(current(GL_PROJECTION_MATRIX), about(start_, scaling(std::exp(1.0))), 1e-5, "zoom");
+}
+
+TEST_F(ViewerGl, LeftDragKeepsThePressPointUnderTheCursor) {
+  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 200);
+  const Point press = viewState.pressPoint;
+  for (int step = 1; step <= 5; ++step) {
+    const int x = 300 + 37 * step, y = 200 + 21 * step;
+    motion(x, y);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Matrix mv = current(GL_MODELVIEW_MATRIX), pr = current(GL_PROJECTION_MATRIX);
+    double ox, oy, oz;
+    gluUnProject(x, viewport[3] - y - 1, 0, mv.data(), pr.data(), viewport, &ox, &oy, &oz);
+    EXPECT_NEAR(ox, press.x, 1e-4) << "step " << step;
+    EXPECT_NEAR(oy, press.y, 1e-4) << "step " << step;
+    EXPECT_NEAR(oz, press.z, 1e-4) << "step " << step;
+  }
+  EXPECT_EQ(viewState.pressPoint.x, press.x) << "the press point stays during the drag";
+}
+
+TEST_F(ViewerGl, MovesThatDoNothing) {
+  struct Case {
+    const char* name;
+    void (*before)();
+    int x, y;
+    bool flagsClear;
+  };
+  const Case cases[] = {
+      {"no button held", [] {}, 700, 400, true},
+      {"cursor where it was", [] { mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 10); }, 10, 10, false},
+      {"release of middle ends the left drag too",
+       [] {
+         mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 10);
+         mouse(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 10, 10);
+         mouse(GLUT_MIDDLE_BUTTON, GLUT_UP, 10, 10);
+       },
+       300, 300, true},
+      {"another button (wheel) sets no flag", [] { mouse(3, GLUT_DOWN, 20, 20); }, 300, 300, true},
+  };
+  for (const Case& c : cases) {
+    reshape(1024, 700);
+    viewState.leftDown = viewState.middleDown = viewState.rightDown = false;
+    c.before();
+    const int lastX = viewState.lastX, lastY = viewState.lastY;
+    motion(c.x, c.y);
+    expectMatrix(current(GL_PROJECTION_MATRIX), start_, 0, c.name);
+    EXPECT_EQ(viewState.lastX, lastX) << c.name;
+    EXPECT_EQ(viewState.lastY, lastY) << c.name;
+    if (c.flagsClear) {
+      EXPECT_FALSE(viewState.leftDown || viewState.middleDown || viewState.rightDown) << c.name;
+    }
+  }
+}
+
+TEST_F(ViewerGl, PressWithASingularMatrixKeepsTheLastPosition) {
+  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 200);
+  const Point good = viewState.pressPoint;
+  const Matrix zero{};
+  glLoadMatrixd(zero.data());
+  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 600, 500);
+  EXPECT_EQ(viewState.pressPoint.x, good.x);
+  EXPECT_EQ(viewState.pressPoint.y, good.y);
+  EXPECT_EQ(viewState.pressPoint.z, good.z);
+  motion(650, 550);  // must neither crash nor produce NaN in the matrix
+  for (double v : current(GL_PROJECTION_MATRIX)) {
+    EXPECT_FALSE(std::isnan(v));
+  }
+}
+
+// A primitive as GL's feedback reports it: its kind and its first vertex's colour.
+struct Drawn {
+  GLfloat token;
+  GLfloat r, g, b;
+};
+
+std::vector<Drawn> drawnByDisplay() {
+  std::vector<GLfloat> buffer(1 << 16);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  display();
+  const GLint size = glRenderMode(GL_RENDER);
+  std::vector<Drawn> drawn;
+  constexpr int VERTEX = 7;  // x, y, z, r, g, b, a
+  for (GLint i = 0; i < size;) {
+    const GLfloat token = buffer[i];
+    const int vertices = token == GL_POINT_TOKEN ? 1 : 2;
+    drawn.push_back({token == GL_LINE_RESET_TOKEN ? GL_LINE_TOKEN : token, buffer[i + 4],
+                     buffer[i + 5], buffer[i + 6]});
+    i += 1 + vertices * VERTEX;
+  }
+  return drawn;
+}
+
+TEST_F(ViewerGl, DisplayDrawsCirclesLinesSegmentsPointsInTheirColours) {
+  resetState();
+  Circle circle;
+  circle.radius = 0.5f;
+  circle.colour = RED;
+  scene.circles.push_back(circle);
+  Line line;
+  line.direction = Point(0.001f, 0.002f);
+  line.colour = GREEN;
+  scene.lines.push_back(line);
+  Segment blue({-0.2f, -0.2f}, {0.2f, 0.1f});
+  blue.colour = BLUE;
+  scene.segments.push_back(blue);
+  Segment noColour({0.1f, -0.3f}, {0.3f, 0.3f});
+  noColour.colour = 10;  // no colour of its own: the previous one stays
+  scene.segments.push_back(noColour);
+  Point point(0.1f, 0.1f);
+  point.colour = MAGENTA;
+  scene.points.push_back(point);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+
+  const std::vector<Drawn> drawn = drawnByDisplay();
+  std::vector<Drawn> want(100, {GL_LINE_TOKEN, 1, 0, 0});  // the circle's closed loop
+  want.push_back({GL_LINE_TOKEN, 0, 1, 0});
+  for (int i = 0; i < 2; ++i) {  // each segment: its line, then its two end dots
+    want.push_back({GL_LINE_TOKEN, 0, 0, 1});
+    want.push_back({GL_POINT_TOKEN, 0, 0, 1});
+    want.push_back({GL_POINT_TOKEN, 0, 0, 1});
+  }
+  want.push_back({GL_POINT_TOKEN, 1, 0, 1});
+  ASSERT_EQ(drawn.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(drawn[i].token, want[i].token) << i;
+    EXPECT_EQ(drawn[i].r, want[i].r) << i;
+    EXPECT_EQ(drawn[i].g, want[i].g) << i;
+    EXPECT_EQ(drawn[i].b, want[i].b) << i;
+  }
+  GLfloat pointSize;
+  glGetFloatv(GL_POINT_SIZE, &pointSize);
+  EXPECT_EQ(pointSize, 4);
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+  expectMatrix(current(GL_MODELVIEW_MATRIX), identity(), 0, "display restores the matrix");
+}
+
+}  // namespace
