@@ -10,7 +10,7 @@ namespace {
 // Exchange sorts: each later entry is compared with whatever sits at i at that moment,
 // and their outcome on ties defines the order, so they stay exchange sorts.
 void sortByPosition(int n) {
-  for (int i = 0; i < n - 1; ++i) {
+  for (int i = 0; i + 1 < n; ++i) {  // not i < n - 1: n may be INT_MIN
     for (int j = i + 1; j < n; ++j) {
       const Point& pi = pointAt(i);
       const Point& pj = pointAt(j);
@@ -37,7 +37,7 @@ float distance(Point pivot, Point p) {
 
 void sortByDirection(int n, float (&keys)[MAX_VERTICES]) {
   const Point pivot = pointAt(0);
-  for (int i = 1; i < n - 1; ++i) {
+  for (int i = 1; i + 1 < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
       const bool swap =
           keys[j] > keys[i] ||

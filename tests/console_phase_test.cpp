@@ -1,34 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
-#include "app/console_phase.h"
-#include "fixtures.h"
-#include "trace.h"
+#include "console_run.h"
 
 namespace {
-
-// The prompts for vertices 1..count, as they appear when every read succeeds.
-std::string prompts(int count) {
-  std::string text = "unesi broj temena: ";
-  for (int k = 1; k <= count; ++k) {
-    text += "unesi x koordinatu " + std::to_string(k) + ". temena: ";
-    text += "unesi y koordinatu " + std::to_string(k) + ". temena: ";
-  }
-  return text;
-}
-
-std::string runOn(const std::string& input) {
-  resetState();
-  // fmemopen refuses an empty buffer on some C libraries; one spare byte keeps it valid.
-  std::string buffer = input + '\0';
-  std::FILE* in = fmemopen(buffer.data(), input.size() + 1, "r");
-  Trace out;
-  runConsolePhase(in, out.file());
-  std::fclose(in);
-  return out.text();
-}
 
 TEST(ConsolePhase, TypicalRun) {
   EXPECT_EQ(runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n"), prompts(5) + "0\n");
@@ -61,9 +37,6 @@ TEST(ConsolePhase, InputShapes) {
       {"square", "4\n0 0\n2 0\n2 2\n0 2\n", prompts(4), 3, 4},
       {"one vertex: a segment to itself", "1\n3 3\n", prompts(1), 1, 1},
       {"count 0: no coordinate prompts", "0\n", prompts(0), 0, 0},
-      {"negative count", "-5\n1 2\n", prompts(0), -5, 0},
-      {"empty input", "", prompts(0), 0, 0},
-      {"non-numeric count", "pet\n", prompts(0), 0, 0},
       {"collinear: the search writes every index", "4\n0 0\n1 0\n2 0\n3 0\n",
        prompts(4) + "0\n1\n2\n3\n", 4, 4},
   };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "app/console_phase.h"
+#include "fixtures.h"
+#include "trace.h"
+
+// The prompts for vertices 1..count, as they appear when the count is read.
+inline std::string prompts(int count) {
+  std::string text = "unesi broj temena: ";
+  for (int k = 1; k <= count; ++k) {
+    text += "unesi x koordinatu " + std::to_string(k) + ". temena: ";
+    text += "unesi y koordinatu " + std::to_string(k) + ". temena: ";
+  }
+  return text;
+}
+
+// Runs the console phase from fresh state on the given input; returns its text.
+inline std::string runOn(const std::string& input) {
+  resetState();
+  std::string buffer = input;
+  // An empty memory stream is refused, and /dev/null reads as the same empty input.
+  std::FILE* in =
+      input.empty() ? std::fopen("/dev/null", "r") : fmemopen(buffer.data(), buffer.size(), "r");
+  Trace out;
+  runConsolePhase(in, out.file());
+  std::fclose(in);
+  return out.text();
+}
