@@ -24,6 +24,9 @@ ensure_packages() {
 build_packages=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl-dev)
 # The viewer's tests run the real program on a private X server with Mesa's renderer.
 x_test_packages=(xvfb libgl1-mesa-dri libx11-dev libxtst-dev)
+# The fuzzer and the sanitizer and memcheck runs.
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+check_packages=(valgrind)
 # Pictures of the window are taken with ImageMagick; xdotool finds the window.
 snapshot_packages=(xvfb libgl1-mesa-dri xdotool imagemagick)
 

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <vector>
 
+#include "console_run.h"
 #include "x_session.h"
 
 namespace {
@@ -261,6 +263,67 @@ TEST_F(Viewer, ResizeDiscardsTheDragsAndSurvivesAFlatWindow) {
   const Image back = settled(moved);
   EXPECT_TRUE(program_->running());
   EXPECT_TRUE(back == frame_) << "the resize brings back the first view";
+}
+
+// Malformed input reaches the window like any other: the same console text as the
+// console phase gives in-process, a first frame, and a clean end on close.
+TEST_F(Viewer, BadInputStillOpensTheViewer) {
+  std::string many = "150\n";
+  for (int k = 0; k < 150; ++k) {
+    many += std::to_string(k % 17) + " " + std::to_string(k * 7 % 23) + "\n";
+  }
+  for (const std::string& input :
+       {std::string(""), std::string("2147483648\n1 1\n"), std::string("4\n0 0\nnan 1\n2 0\n2 2\n"),
+        std::string("4\n-inf 0\n1e39 1\n2 0\n2 2\n"), many}) {
+    SCOPED_TRACE(input.substr(0, 30));
+    open(input);
+    requestClose(dpy(), window_);
+    EXPECT_EQ(program_->waitForExit(10), 0);
+    EXPECT_EQ(program_->output(), runOn(input));
+  }
+}
+
+// A few hundred random presses, releases, drags (every button, outside the window
+// too) and resizes; afterwards the program still draws, and a resize to the first size
+// brings back the first picture.
+TEST_F(Viewer, SurvivesARandomMouseStorm) {
+  open(example("pentagon.txt"));
+  std::mt19937 rng(11);
+  auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+  std::vector<bool> held(10, false);
+  for (int event = 0; event < 400; ++event) {
+    const int kind = pick(0, 9);
+    if (kind < 5) {
+      movePointer(dpy(), pick(0, 1279), pick(0, 1023));
+    } else if (kind < 7) {
+      const unsigned button = static_cast<unsigned>(pick(1, 9));
+      if (!held[button]) {
+        pressButton(dpy(), button);
+        held[button] = true;
+      }
+    } else if (kind < 9) {
+      const unsigned button = static_cast<unsigned>(pick(1, 9));
+      if (held[button]) {
+        releaseButton(dpy(), button);
+        held[button] = false;
+      }
+    } else {
+      XResizeWindow(dpy(), window_, static_cast<unsigned>(pick(1, 1200)),
+                    static_cast<unsigned>(pick(1, 900)));
+      XSync(dpy(), False);
+    }
+  }
+  for (unsigned button = 1; button < held.size(); ++button) {
+    if (held[button]) {
+      releaseButton(dpy(), button);
+    }
+  }
+  ASSERT_TRUE(program_->running());
+  XResizeWindow(dpy(), window_, WIDTH, HEIGHT);
+  XSync(dpy(), False);
+  EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == frame_; }, 20))
+      << "the first picture did not come back";
+  EXPECT_TRUE(program_->running());
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ Window findWindow(Display* display, const char* title) {
   return found;
 }
 
-Program::Program(const XServer& server, const std::string& input) {
+Program::Program(const XServer& server, const std::string& input,
+                 const std::vector<std::string>& wrapper) {
   char path[] = "/tmp/triangulate-out-XXXXXX";
   const int outFd = mkstemp(path);
   outputPath_ = path;
@@ -168,7 +169,14 @@ Program::Program(const XServer& server, const std::string& input) {
     dup2(in[0], STDIN_FILENO);
     dup2(outFd, STDOUT_FILENO);
     setenv("DISPLAY", server.name().c_str(), 1);
-    execl(TRIANGULATE_BINARY, TRIANGULATE_BINARY, static_cast<char*>(nullptr));
+    std::vector<std::string> words = wrapper;
+    words.push_back(TRIANGULATE_BINARY);
+    std::vector<char*> argv;
+    for (std::string& w : words) {
+      argv.push_back(w.data());
+    }
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(in[0]);

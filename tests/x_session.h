@@ -50,7 +50,9 @@ Window findWindow(Display* display, const char* title);
 // standard output kept.
 class Program {
  public:
-  Program(const XServer& server, const std::string& input);
+  // wrapper, when given, runs the program (such as valgrind and its options).
+  Program(const XServer& server, const std::string& input,
+          const std::vector<std::string>& wrapper = {});
   ~Program();  // ends the program if it still runs
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

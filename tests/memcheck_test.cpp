@@ -1,0 +1,66 @@
+// The real program under valgrind's memcheck on a private X server: the console phase,
+// the window, a few drags and the close, with no memory error from the program's own
+// code. What Mesa, LLVM and X do inside themselves is suppressed by library.
+// GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "x_session.h"
+
+namespace {
+
+TEST(Memcheck, TypicalRunDragsAndClose) {
+  XServer server;
+  ASSERT_NE(server.display(), nullptr);
+  const std::string log = std::string(MEMCHECK_LOG);
+  Program program(server, "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
+                  {"valgrind", "--error-exitcode=99", "--leak-check=full", "--keep-debuginfo=yes",
+                   "--errors-for-leak-kinds=definite", "--num-callers=40",
+                   "--suppressions=" MESA_SUPPRESSIONS, "--log-file=" + log});
+  Window window = 0;
+  ASSERT_TRUE(waitUntil(
+      [&] { return (window = findWindow(server.display(), "Geometrija - prikaz zadatka")) != 0; },
+      120))
+      << "no window under valgrind";
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const Image image = capture(server.display(), window);
+        return image.width > 0 && image.at(0, 0).r == 230;
+      },
+      120))
+      << "no frame under valgrind";
+
+  int left, top;
+  Window child;
+  XTranslateCoordinates(server.display(), window, DefaultRootWindow(server.display()), 0, 0, &left,
+                        &top, &child);
+  for (unsigned button : {1u, 2u, 3u}) {
+    movePointer(server.display(), left + 300, top + 300);
+    pressButton(server.display(), button);
+    for (int step = 1; step <= 5; ++step) {
+      movePointer(server.display(), left + 300 + 20 * step, top + 300 + 10 * step);
+    }
+    releaseButton(server.display(), button);
+  }
+  XResizeWindow(server.display(), window, 800, 600);
+  XSync(server.display(), False);
+
+  requestClose(server.display(), window);
+  const int status = program.waitForExit(120);
+  std::ifstream file(log);
+  std::stringstream report;
+  report << file.rdbuf();
+  EXPECT_EQ(status, 0) << report.str();
+  EXPECT_EQ(program.output(), [] {
+    std::string text = "unesi broj temena: ";
+    for (int k = 1; k <= 5; ++k) {
+      text += "unesi x koordinatu " + std::to_string(k) + ". temena: unesi y koordinatu " +
+              std::to_string(k) + ". temena: ";
+    }
+    return text + "0\n";
+  }());
+}
+
+}  // namespace
