@@ -33,6 +33,8 @@ void addOutline() {
 }  // namespace
 
 void runConsolePhase(std::FILE* in, std::FILE* out) {
+  // Room for the outline and every diagonal, so that the passes never allocate.
+  scene.segments.reserve(2 * MAX_VERTICES);
   readPolygon(in, out);
   orderVertices();
   addOutline();

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr float EPSILON = 1e-5f;
-
 Point minus(Point p, Point q) {
   return Point(p.x - q.x, p.y - q.y, p.z - q.z);
 }
@@ -29,7 +27,7 @@ SegmentContact intersectSegments(Segment s1, Segment s2, float (&out)[2]) {
   // Coplanarity comes first, so skew lines never reach the parallel test.
   const float triple =
       w.x * (u.y * v.z - u.z * v.y) + w.y * (u.z * v.x - u.x * v.z) + w.z * (u.x * v.y - u.y * v.x);
-  const float eu = squaredLength(u) * EPSILON;
+  const float eu = squaredLength(u) * SEGMENT_TOLERANCE;
   const float threshold = squaredLength(v) * eu;
   if (triple * triple > threshold) {
     return SegmentContact::NOT_COPLANAR;

@@ -20,17 +20,16 @@ bool inCone(int at, int toward) {
 }
 
 bool diagonalClear(int a, int b) {
-  const Segment candidate(pointAt(a), pointAt(b));
+  const Point& from = pointAt(a);
+  const Point& to = pointAt(b);
   for (int i = 0; i < vertexTable.vertexCount; ++i) {
     const int j = next(i);
     if (i == a || i == b || j == a || j == b) {
       continue;
     }
-    float meeting[2];
     // Only a crossing blocks; one at an end point also blocks a candidate that runs
-    // through another vertex.
-    if (intersectSegments(candidate, Segment(pointAt(i), pointAt(j)), meeting) ==
-        SegmentContact::CROSSING) {
+    // through another vertex. The table's points all lie in z = 0.
+    if (crossInPlane(from, to, pointAt(i), pointAt(j))) {
       return false;
     }
   }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include "geometry/intersection.h"
 #include "geometry/orientation.h"
 
@@ -95,6 +99,42 @@ TEST(IntersectSegments, Classification) {
       EXPECT_EQ(out[0], -7) << c.name << ": out must stay untouched";
       EXPECT_EQ(out[1], -7) << c.name << ": out must stay untouched";
     }
+  }
+}
+
+// The ear test asks crossInPlane instead of intersectSegments; for points in z = 0 the
+// two must agree on every input, degenerate and non-finite ones included.
+TEST(CrossInPlane, AgreesWithIntersectSegmentsInThePlane) {
+  auto agree = [](Point p1, Point p2, Point p3, Point p4) {
+    float out[2];
+    const bool general =
+        intersectSegments(Segment(p1, p2), Segment(p3, p4), out) == SegmentContact::CROSSING;
+    return general == crossInPlane(p1, p2, p3, p4);
+  };
+  // Every arrangement of four points on a 3 x 3 grid: touching, collinear, parallel,
+  // shared and repeated ends.
+  for (int code = 0; code < 6561; ++code) {
+    int c = code;
+    float v[8];
+    for (float& x : v) {
+      x = static_cast<float>(c % 3);
+      c /= 3;
+    }
+    ASSERT_TRUE(agree({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]})) << code;
+  }
+  const float inf = std::numeric_limits<float>::infinity();
+  const float special[] = {0,      -0.0f, 1,      -1,    0.5f, 3,    1e-40f,        -1e-40f,
+                           1e-20f, 1e38f, -1e38f, 3e38f, inf,  -inf, std::nanf(""), 2};
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> pick(0, sizeof special / sizeof special[0] - 1);
+  for (int k = 0; k < 200000; ++k) {
+    float v[8];
+    for (float& x : v) {
+      x = special[pick(rng)];
+    }
+    ASSERT_TRUE(agree({v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, {v[6], v[7]}))
+        << v[0] << "," << v[1] << " " << v[2] << "," << v[3] << " " << v[4] << "," << v[5] << " "
+        << v[6] << "," << v[7];
   }
 }
 
