@@ -1,15 +1,17 @@
 #include "polygon/ear_clipping.h"
 
+#include <algorithm>
+
 #include "polygon/ear_test.h"
 #include "polygon/vertex_table.h"
 #include "viewer/scene.h"
 
 namespace {
 
+// Later entries move down one place, in order and with their ear flags.
 void removeEntry(int i) {
-  for (int k = i; k < vertexTable.vertexCount - 1; ++k) {
-    swapVertices(k, k + 1);
-  }
+  Vertex* entries = vertexTable.entries;
+  std::copy(entries + i + 1, entries + vertexTable.vertexCount, entries + i);
   --vertexTable.vertexCount;
 }
 
