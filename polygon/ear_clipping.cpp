@@ -24,8 +24,8 @@ int cutEar(int i) {
   const int beforePrev = prev(before);
 
   addSegment(Segment(pointAt(before), pointAt(after)), YELLOW);
-  // Both flags are taken while the ear is still in the table, so the cone tests still
-  // see it as a neighbour; this is the established behaviour and stays.
+  // Deliberately taken while the ear is still in the table: the cone tests at before
+  // and after still see it as their neighbour, and the results depend on that.
   vertexTable.entries[before].ear = isDiagonal(beforePrev, after);
   vertexTable.entries[after].ear = isDiagonal(before, afterNext);
   removeEntry(i);

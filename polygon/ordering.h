@@ -2,6 +2,6 @@
 
 // Rearranges the vertex table into a polygon that is star-shaped around its leftmost
 // vertex (the lowest of them on a tie): that vertex first, then the others by the
-// direction the pivot sees them in, clockwise from straight down to straight up, so
-// the walk runs counter-clockwise; on equal directions the nearer vertex comes first.
+// direction the pivot sees them in, sweeping counter-clockwise from straight down to
+// straight up; on equal directions the nearer vertex comes first.
 void orderVertices();
