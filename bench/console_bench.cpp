@@ -13,22 +13,16 @@
 #include "polygon/ordering.h"
 #include "polygon/vertex_table.h"
 #include "shapes.h"
+#include "tests/console_run.h"
 #include "viewer/scene.h"
 
 namespace {
-
-void load(const std::vector<Point>& points) {
-  vertexTable = VertexTable{};
-  for (const Point& p : points) {
-    vertexTable.entries[vertexTable.vertexCount++].point = p;
-  }
-}
 
 void orderVerticesBench(benchmark::State& state, Shape shape) {
   const std::vector<Point> points = makeShape(shape, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    load(points);
+    loadTable(points);
     state.ResumeTiming();
     orderVertices();
     benchmark::DoNotOptimize(vertexTable);
@@ -36,7 +30,7 @@ void orderVerticesBench(benchmark::State& state, Shape shape) {
 }
 
 void computeEarFlagsBench(benchmark::State& state, Shape shape) {
-  load(makeShape(shape, static_cast<int>(state.range(0))));
+  loadTable(makeShape(shape, static_cast<int>(state.range(0))));
   orderVertices();
   for (auto _ : state) {
     computeEarFlags();
@@ -49,8 +43,7 @@ void consolePhaseBench(benchmark::State& state, Shape shape) {
   std::string input = inputFor(makeShape(shape, static_cast<int>(state.range(0))));
   std::FILE* out = std::fopen("/dev/null", "w");
   for (auto _ : state) {
-    vertexTable = VertexTable{};
-    scene = Scene{};
+    resetState();
     std::FILE* in = fmemopen(input.data(), input.size(), "r");
     runConsolePhase(in, out);
     std::fclose(in);
@@ -91,27 +84,13 @@ bool floorMatches() {
   for (Shape shape : {Shape::RANDOM, Shape::CONVEX, Shape::DEEP_STAR}) {
     for (int n : {10, 25, 50, 100}) {
       std::string input = inputFor(makeShape(shape, n));
-      std::string texts[2];
-      int segments[2];
-      for (int run = 0; run < 2; ++run) {
-        char* text = nullptr;
-        std::size_t size = 0;
-        std::FILE* out = open_memstream(&text, &size);
-        std::FILE* in = fmemopen(input.data(), input.size(), "r");
-        if (run == 0) {
-          vertexTable = VertexTable{};
-          scene = Scene{};
-          runConsolePhase(in, out);
-          segments[run] = static_cast<int>(scene.segments.size());
-        } else {
-          segments[run] = floorConsolePhase(in, out);
-        }
-        std::fclose(in);
-        std::fclose(out);
-        texts[run].assign(text, size);
-        std::free(text);
-      }
-      if (texts[0] != texts[1] || segments[0] != segments[1]) {
+      const std::string text = runOn(input);
+      const std::size_t segments = scene.segments.size();
+      Trace floorText;
+      std::FILE* in = openInput(input);
+      const int floorSegments = floorConsolePhase(in, floorText.file());
+      std::fclose(in);
+      if (text != floorText.text() || segments != static_cast<std::size_t>(floorSegments)) {
         std::fprintf(stderr, "the floor differs on %s/%d\n", shapeName(shape), n);
         return false;
       }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/console_phase.h"
 #include "polygon/vertex_table.h"
+#include "tests/console_run.h"
 #include "viewer/scene.h"
 
 namespace {
@@ -19,10 +19,6 @@ void require(bool holds, const char* what) {
     std::fprintf(stderr, "invariant broken: %s\n", what);
     std::abort();
   }
-}
-
-std::FILE* openInput(std::string& bytes) {
-  return bytes.empty() ? std::fopen("/dev/null", "r") : fmemopen(bytes.data(), bytes.size(), "r");
 }
 
 // The points as the dialogue reads them, read again here on their own.
@@ -44,36 +40,13 @@ bool samePosition(Point p, Point q) {
   return same(p.x, q.x) && same(p.y, q.y) && p.z == 0 && p.colour == BLACK;
 }
 
-std::string prompts(int count) {
-  std::string text = "unesi broj temena: ";
-  char line[64];
-  for (int k = 1; k <= count; ++k) {
-    std::snprintf(line, sizeof line, "unesi x koordinatu %d. temena: ", k);
-    text += line;
-    std::snprintf(line, sizeof line, "unesi y koordinatu %d. temena: ", k);
-    text += line;
-  }
-  return text;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vertexTable = VertexTable{};
-  scene = Scene{};
-  std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<Point> entered = enteredPoints(bytes);
   const std::size_t n = entered.size();
-
-  std::FILE* in = openInput(bytes);
-  char* text = nullptr;
-  std::size_t textSize = 0;
-  std::FILE* out = open_memstream(&text, &textSize);
-  runConsolePhase(in, out);
-  std::fclose(in);
-  std::fclose(out);
-  const std::string console(text, textSize);
-  std::free(text);
+  const std::string console = runOn(bytes);
 
   require(vertexTable.vertexCount <= MAX_VERTICES, "vertexCount within the table");
   require(vertexTable.vertexCount <= 0 || static_cast<std::size_t>(vertexTable.vertexCount) <= n,

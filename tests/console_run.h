@@ -17,13 +17,17 @@ inline std::string prompts(int count) {
   return text;
 }
 
+// A stream that reads the bytes, which must outlive it. An empty memory stream is
+// refused, and /dev/null reads as the same empty input.
+inline std::FILE* openInput(std::string& bytes) {
+  return bytes.empty() ? std::fopen("/dev/null", "r") : fmemopen(bytes.data(), bytes.size(), "r");
+}
+
 // Runs the console phase from fresh state on the given input; returns its text.
 inline std::string runOn(const std::string& input) {
   resetState();
   std::string buffer = input;
-  // An empty memory stream is refused, and /dev/null reads as the same empty input.
-  std::FILE* in =
-      input.empty() ? std::fopen("/dev/null", "r") : fmemopen(buffer.data(), buffer.size(), "r");
+  std::FILE* in = openInput(buffer);
   Trace out;
   runConsolePhase(in, out.file());
   std::fclose(in);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "polygon/vertex_table.h"
 #include "viewer/scene.h"
@@ -12,7 +12,7 @@ inline void resetState() {
 }
 
 // Puts the points into the table in the given order, as if they had been read.
-inline void loadTable(std::initializer_list<Point> points) {
+inline void loadTable(const std::vector<Point>& points) {
   resetState();
   for (const Point& p : points) {
     vertexTable.entries[vertexTable.vertexCount++].point = p;

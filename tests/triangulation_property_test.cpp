@@ -66,10 +66,7 @@ std::vector<Point> generalPosition(std::mt19937& rng, int n) {
 
 void checkTriangulation(int n, unsigned seed) {
   std::mt19937 rng(seed);
-  resetState();
-  for (const Point& p : generalPosition(rng, n)) {
-    vertexTable.entries[vertexTable.vertexCount++].point = p;
-  }
+  loadTable(generalPosition(rng, n));
   orderVertices();
   std::vector<P> polygon;
   for (int i = 0; i < n; ++i) {

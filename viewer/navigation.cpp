@@ -11,19 +11,27 @@ struct Position {
   double x = 0, y = 0, z = 0;
 };
 
+struct Viewport {
+  GLint box[4];  // x, y, width, height, as GL reports them
+};
+
+Viewport currentViewport() {
+  Viewport v;
+  glGetIntegerv(GL_VIEWPORT, v.box);
+  return v;
+}
+
 // The scene position on the near plane under window pixel (x, y), through the matrices
 // as they are now. When the matrices cannot be inverted the last position obtained
 // stands in (the origin before the first).
-Position unproject(int x, int y) {
+Position unproject(int x, int y, const Viewport& viewport) {
   static Position last;
-  GLint viewport[4];
   GLdouble modelView[16], projection[16];
-  glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  const double winY = viewport[3] - y - 1;
+  const double winY = viewport.box[3] - y - 1;
   Position p;
-  if (gluUnProject(x, winY, 0, modelView, projection, viewport, &p.x, &p.y, &p.z) == GL_TRUE) {
+  if (gluUnProject(x, winY, 0, modelView, projection, viewport.box, &p.x, &p.y, &p.z) == GL_TRUE) {
     last = p;
   }
   return last;
@@ -51,7 +59,7 @@ void mouse(int button, int state, int x, int y) {
   }
   viewState.lastX = x;
   viewState.lastY = y;
-  const Position p = unproject(x, y);
+  const Position p = unproject(x, y, currentViewport());
   viewState.pressPoint =
       Point(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
   if (button == GLUT_LEFT_BUTTON) {
@@ -70,7 +78,8 @@ void motion(int x, int y) {
   if (dx == 0 && dy == 0) {
     return;
   }
-  const Position p = unproject(x, y);
+  const Viewport viewport = currentViewport();
+  const Position p = unproject(x, y, viewport);
   const Point& press = viewState.pressPoint;
   switch (chooseAction(viewState.leftDown, viewState.middleDown, viewState.rightDown)) {
     case DragAction::NONE:
@@ -87,9 +96,7 @@ void motion(int x, int y) {
                    static_cast<float>(p.z - press.z));
       break;
     case DragAction::ROTATE: {
-      GLint viewport[4];
-      glGetIntegerv(GL_VIEWPORT, viewport);
-      const float angle = rotationAngle(dx, dy, viewport[2]);
+      const float angle = rotationAngle(dx, dy, viewport.box[2]);
       aboutCamera([angle] { glRotatef(angle, 0, 0, 1); });
       break;
     }
