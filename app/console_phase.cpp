@@ -3,7 +3,7 @@
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "polygon/vertex_table.h"
-#include "viewer/scene.h"
+#include "scene/scene.h"
 
 namespace {
 

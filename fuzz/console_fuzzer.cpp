@@ -10,7 +10,7 @@
 
 #include "polygon/vertex_table.h"
 #include "tests/console_run.h"
-#include "viewer/scene.h"
+#include "scene/scene.h"
 
 namespace {
 

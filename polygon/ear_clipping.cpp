@@ -4,7 +4,7 @@
 
 #include "polygon/ear_test.h"
 #include "polygon/vertex_table.h"
-#include "viewer/scene.h"
+#include "scene/scene.h"
 
 namespace {
 

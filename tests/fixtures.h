@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "polygon/vertex_table.h"
-#include "viewer/scene.h"
+#include "scene/scene.h"
 
 // The program's state is three globals; every test starts from their start-up values.
 inline void resetState() {

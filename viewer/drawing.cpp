@@ -2,7 +2,7 @@
 
 #include <GL/freeglut.h>
 
-#include "viewer/scene.h"
+#include "scene/scene.h"
 #include "viewer/view_math.h"
 
 void setColour(ColourCode code) {

@@ -4,7 +4,7 @@
 
 #include "viewer/drawing.h"
 #include "viewer/navigation.h"
-#include "viewer/scene.h"
+#include "scene/scene.h"
 #include "viewer/view_math.h"
 #include "viewer/view_state.h"
 

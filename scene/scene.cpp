@@ -1,4 +1,4 @@
-#include "viewer/scene.h"
+#include "scene/scene.h"
 
 Scene scene;
 
