@@ -12,9 +12,9 @@
 #include "polygon/ear_test.h"
 #include "polygon/ordering.h"
 #include "polygon/vertex_table.h"
+#include "scene/scene.h"
 #include "shapes.h"
 #include "tests/console_run.h"
-#include "scene/scene.h"
 
 namespace {
 

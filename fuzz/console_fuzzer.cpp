@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "polygon/vertex_table.h"
-#include "tests/console_run.h"
 #include "scene/scene.h"
+#include "tests/console_run.h"
 
 namespace {
 

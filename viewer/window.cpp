@@ -2,9 +2,9 @@
 
 #include <GL/freeglut.h>
 
+#include "scene/scene.h"
 #include "viewer/drawing.h"
 #include "viewer/navigation.h"
-#include "scene/scene.h"
 #include "viewer/view_math.h"
 #include "viewer/view_state.h"
 
