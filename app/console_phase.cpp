@@ -16,6 +16,7 @@ void readPolygon(std::FILE* in, std::FILE* out) {
     vertexTable.vertexCount = MAX_VERTICES;
   }
   for (int k = 1; k <= vertexTable.vertexCount; ++k) {
+    vertexTable.entries[k - 1].typed = k;
     Point& p = vertexTable.entries[k - 1].point;
     std::fprintf(out, "unesi x koordinatu %d. temena: ", k);
     std::fscanf(in, "%f", &p.x);

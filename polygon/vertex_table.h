@@ -5,6 +5,7 @@
 struct Vertex {
   Point point;
   bool ear = false;  // set by the ear test
+  int typed = 0;     // the number it was typed as (1, 2, ...), so it moves with the entry
 };
 
 constexpr int MAX_VERTICES = 100;
@@ -18,7 +19,7 @@ struct VertexTable {
 
 extern VertexTable vertexTable;
 
-// Exchanges entries i and j whole: position, colour and ear flag.
+// Exchanges entries i and j whole: position, colour, ear flag and typed number.
 void swapVertices(int i, int j);
 
 // Neighbours of entry i, wrapping around at the current vertexCount.

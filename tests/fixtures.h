@@ -15,6 +15,8 @@ inline void resetState() {
 inline void loadTable(const std::vector<Point>& points) {
   resetState();
   for (const Point& p : points) {
-    vertexTable.entries[vertexTable.vertexCount++].point = p;
+    Vertex& entry = vertexTable.entries[vertexTable.vertexCount++];
+    entry.point = p;
+    entry.typed = vertexTable.vertexCount;
   }
 }

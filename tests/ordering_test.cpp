@@ -58,12 +58,14 @@ TEST(OrderVertices, Table) {
   }
 }
 
-TEST(OrderVertices, EarFlagsTravelWithTheirVertices) {
+TEST(OrderVertices, EarFlagsAndTypedNumbersTravelWithTheirVertices) {
   loadTable({{2, 0}, {0, 0}});
   vertexTable.entries[0].ear = true;  // on (2, 0)
   orderVertices();
   EXPECT_FALSE(vertexTable.entries[0].ear);
   EXPECT_TRUE(vertexTable.entries[1].ear);
+  EXPECT_EQ(vertexTable.entries[0].typed, 2);
+  EXPECT_EQ(vertexTable.entries[1].typed, 1);
 }
 
 TEST(OrderVertices, EmptyTableIsUntouched) {
