@@ -21,11 +21,12 @@ void reportCountAboveTable(std::FILE* err, int count);
 // A count below 3: nothing to triangulate; at 0 or below the window stays empty.
 void reportCountBelowThree(std::FILE* err, int count);
 
-// A coordinate could not be read and stays 0. stuck when every later read stops at the
-// same place (the end of the input, or a character no number starts with); last when
-// it was the last value the dialogue asks for.
+// A coordinate could not be read and stays 0. previousCut when the value read before it
+// ended right at the comma that stopped this one; stuck when every later read stops at
+// the same place (the end of the input, or a character no number starts with); last
+// when it was the last value the dialogue asks for.
 void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
-                             bool stuck, bool last);
+                             bool previousCut, bool stuck, bool last);
 
 // A coordinate read as nan or inf, or rounded to inf (overflowed) because it is
 // beyond the float range.
