@@ -4,8 +4,8 @@
 
 // The lines the console phase writes to standard error when the input is not what the
 // dialogue asks for: one line each, "triangulate: ...", in Croatian written without
-// diacritics like the prompts.
-// Vertices are numbered as in the prompts, from 1. None of them changes what is read.
+// diacritics like the prompts, numbering the vertices from 1 as the prompts do. They only
+// say what happened: what was read stays as it is.
 
 // The count could not be read: result is what fscanf returned, next the character
 // now at the front of the input (EOF at its end). The count stays 0.
