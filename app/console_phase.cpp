@@ -47,23 +47,14 @@ bool laterReadsMoveOn(int next) {
          (next != '\0' && std::strchr("+-.iInN", next) != nullptr);
 }
 
-// "%ld" consumes what "%d" does; stored into the int it gives the same low 32 bits
-// that glibc's "%d" keeps of a longer number, and the long says whether it fitted.
 void readCount(Input& input) {
   int& count = vertexTable.vertexCount;
-  long typed = count;
-  errno = 0;
-  const int result = std::fscanf(input.in, "%ld", &typed);
+  const int result = std::fscanf(input.in, "%d", &count);
   if (result != 1) {
     reportCountNotRead(input.err, result, peek(input.in));
     return;
   }
-  const bool tooManyDigits = errno == ERANGE;
   input.cutAtComma = peek(input.in) == ',';
-  count = static_cast<int>(typed);
-  if (tooManyDigits || count != typed) {
-    reportCountOutOfRange(input.err, typed, tooManyDigits, count);
-  }
   if (count > MAX_VERTICES) {
     reportCountAboveTable(input.err, count);
     count = MAX_VERTICES;

@@ -53,15 +53,6 @@ void reportCountNotRead(std::FILE* err, int result, int next) {
   std::fprintf(err, "; broj temena je 0 i prozor ce biti prazan\n");
 }
 
-void reportCountOutOfRange(std::FILE* err, long typed, bool tooManyDigits, int stored) {
-  if (tooManyDigits) {
-    std::fprintf(err, "%sbroj temena ima previse znamenki i cita se kao %d\n", PREFIX, stored);
-  } else {
-    std::fprintf(err, "%sbroj temena %ld izvan je raspona int i cita se kao %d\n", PREFIX, typed,
-                 stored);
-  }
-}
-
 void reportCountAboveTable(std::FILE* err, int count) {
   std::fprintf(err, "%sbroj temena %d veci je od %d: citaju se samo prvih %d temena\n", PREFIX,
                count, MAX_VERTICES, MAX_VERTICES);

@@ -11,10 +11,6 @@
 // now at the front of the input (EOF at its end). The count stays 0.
 void reportCountNotRead(std::FILE* err, int result, int next);
 
-// The count typed does not fit an int; it is taken as stored. tooManyDigits when it
-// did not even fit a long, so the typed value itself is not known.
-void reportCountOutOfRange(std::FILE* err, long typed, bool tooManyDigits, int stored);
-
 // A count above the table's size: only the first MAX_VERTICES vertices are read.
 void reportCountAboveTable(std::FILE* err, int count);
 

@@ -85,16 +85,13 @@ TEST(InputMessages, Table) {
       {"count 101: only 100 read", "101\n" + parabola(101), prompts(100),
        P + "broj temena 101 veci je od 100: citaju se samo prvih 100 temena\n"},
       {"count wrapping to INT_MIN", "2147483648\n1 1\n", prompts(0),
-       P + "broj temena 2147483648 izvan je raspona int i cita se kao -2147483648\n" + P +
-           "broj temena je -2147483648, manji od 3: nema se sto triangulirati i prozor ce biti "
+       P + "broj temena je -2147483648, manji od 3: nema se sto triangulirati i prozor ce biti "
            "prazan\n"},
       {"count too long for a long", "9999999999999999999999\n", prompts(0),
-       P + "broj temena ima previse znamenki i cita se kao -1\n" + P +
-           "broj temena je -1, manji od 3: nema se sto triangulirati i prozor ce biti prazan\n"},
+       P + "broj temena je -1, manji od 3: nema se sto triangulirati i prozor ce biti prazan\n"},
       {"count wrapping past 100, then the input ends", "99999999999\n",
        prompts(100) + indices(0, 99),
-       P + "broj temena 99999999999 izvan je raspona int i cita se kao 1215752191\n" + P +
-           "broj temena 1215752191 veci je od 100: citaju se samo prvih 100 temena\n" + P +
+       P + "broj temena 1215752191 veci je od 100: citaju se samo prvih 100 temena\n" + P +
            "ulaz je zavrsio prije x koordinate 1. temena" + STUCK + P + NO_EAR_AFTER + "0" +
            NO_EAR_CAUSE},
 
