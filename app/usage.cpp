@@ -1,5 +1,7 @@
 #include "app/usage.h"
 
+#include "viewer/help_lines.h"
+
 #ifndef TRIANGULATE_VERSION
 #error "TRIANGULATE_VERSION comes from the project version in CMake"
 #endif
@@ -26,30 +28,11 @@ const char* const ABOUT =
 
 }  // namespace
 
-// The window's bindings: the mouse, the viewer keys, the replay keys.
-const BindingLine BINDING_LINES[] = {
-    {"lijevi gumb", "pomakni sliku"},
-    {"srednji gumb", "okreni pogled oko osi gledanja"},
-    {"desni gumb, lijevi sa srednjim", "dolje udalji, gore priblizi"},
-    {"h, ?, F1", "pomoc u prozoru"},
-    {"l", "oznake: indeks u tablici (upisani broj.)"},
-    {"r", "pocetni pogled"},
-    {"f", "pogled prilagoden mnogokutu"},
-    {"k", "jaki kontrast"},
-    {"p", "spremi sliku (triangulate-N.png)"},
-    {"Esc, q", "izlaz"},
-    {"razmak, desna strelica", "korak naprijed"},
-    {"Backspace, lijeva strelica", "korak natrag"},
-    {"Home", "prvi korak"},
-    {"End", "gotova slika"},
-};
-const int BINDING_LINE_COUNT = sizeof BINDING_LINES / sizeof BINDING_LINES[0];
-
 void printUsage(std::FILE* out) {
   std::fputs(ABOUT, out);
   std::fputs("\nMis i tipke u prozoru:\n", out);
-  for (int i = 0; i < BINDING_LINE_COUNT; ++i) {
-    std::fprintf(out, "  %-32s %s\n", BINDING_LINES[i].keys, BINDING_LINES[i].meaning);
+  for (const HelpLine& line : helpLines()) {
+    std::fprintf(out, "  %-32s %s\n", line.keys, line.meaning);
   }
 }
 

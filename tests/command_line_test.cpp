@@ -16,6 +16,7 @@
 #include "app/usage.h"
 #include "run_program.h"
 #include "trace.h"
+#include "viewer/help_lines.h"
 
 namespace {
 
@@ -67,10 +68,10 @@ TEST(CommandLine, HelpSaysWhatToTypeAndEveryBinding) {
         "Decimalni separator je tocka: 2.5, ne 2,5", "-h, --help", "--version", "freeglut"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
-  for (int i = 0; i < BINDING_LINE_COUNT; ++i) {
-    const std::string line = std::string(BINDING_LINES[i].keys);
+  for (const HelpLine& binding : helpLines()) {
+    const std::string line = std::string(binding.keys);
     EXPECT_NE(help.find("  " + line), std::string::npos) << line;
-    EXPECT_NE(help.find(BINDING_LINES[i].meaning), std::string::npos) << line;
+    EXPECT_NE(help.find(binding.meaning), std::string::npos) << line;
   }
   for (char c : help) {
     EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << "not plain ASCII: " << int(c);
