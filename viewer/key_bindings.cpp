@@ -5,7 +5,7 @@
 const std::vector<KeyBinding>& keyBindings() {
   // Capitals too, so that Caps Lock or a held Shift changes nothing.
   static const std::vector<KeyBinding> table = {
-      {"hH?", SPECIAL_KEY_F1, KeyAction::TOGGLE_HELP, "h, ?, F1", "pomoc: ova ploca"},
+      {"hH?", SPECIAL_KEY_F1, KeyAction::TOGGLE_HELP, "h, ?, F1", "pomoc: popis tipki i misa"},
       {"lL", NO_SPECIAL_KEY, KeyAction::TOGGLE_LABELS, "l",
        "oznake: indeks u tablici (upisani broj.)"},
       {"rR", NO_SPECIAL_KEY, KeyAction::RESET_VIEW, "r", "pocetni pogled"},
