@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "scene/scene.h"
+#include "viewer/frame_pacing.h"
 #include "viewer/view_math.h"
 
 void setColour(ColourCode code) {
@@ -60,6 +61,9 @@ void drawPoint(Point p) {
 }
 
 void display() {
+  if (!frameDue()) {
+    return;  // an event came first; the next call draws its frame
+  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
   for (const Circle& c : scene.circles) {

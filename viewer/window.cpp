@@ -4,6 +4,7 @@
 
 #include "scene/scene.h"
 #include "viewer/drawing.h"
+#include "viewer/frame_pacing.h"
 #include "viewer/navigation.h"
 #include "viewer/view_math.h"
 #include "viewer/view_state.h"
@@ -44,8 +45,10 @@ void placeView() {
 }
 
 void startViewer(int argc, char** argv) {
+  useOneRasterThread();
   openWindow(argc, argv);
   placeView();
+  startFramePacing();
 
   glutDisplayFunc(display);
   glutIdleFunc(display);
