@@ -61,6 +61,8 @@ class Program {
   int waitForExit(double timeoutSeconds);
   bool running();
   std::string output() const;  // everything it wrote to standard output so far
+  // The program's process id; a wrapper that execs the program (env) keeps it.
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
