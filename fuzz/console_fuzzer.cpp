@@ -92,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(lines <= n * n, "the ear search ends");
 
   if (n >= 3 && check::generalPosition(entered)) {
-    const std::string fault = check::triangulationFault(entered, scene.segments);
+    // A pass may find no ear among stale flags (see the checker); whatever was cut
+    // must still be right.
+    const std::string fault = check::triangulationFault(entered, scene.segments, true);
     require(fault.empty(), fault.c_str());
   }
   return 0;

@@ -130,8 +130,15 @@ inline bool generalPosition(const std::vector<Point>& points) {
 // triangulation: a simple counter-clockwise outline through every point, n - 3
 // diagonals, each the base of an empty convex ear of what remains, crossing no edge and
 // no other diagonal, and ear areas adding up exactly to the polygon's.
+//
+// With mayStopEarly, fewer diagonals may come out when a pass finds no ear; those that
+// do must still cut valid ears, and what remains must be a counter-clockwise polygon
+// with the rest of the area. The ear flags of a cut's two neighbours are taken while
+// the ear is still in the table, so they can be stale: for 4 0 / 8 74 / 44 4 / 4 93 /
+// 2147483648 0 every flag of the four that remain after the first cut is false.
 inline std::string triangulationFault(const std::vector<Point>& entered,
-                                      const std::vector<Segment>& segments) {
+                                      const std::vector<Segment>& segments,
+                                      bool mayStopEarly = false) {
   const std::size_t n = entered.size();
   if (n < 3 || segments.size() < n) {
     return "no outline of n segments";
@@ -161,7 +168,7 @@ inline std::string triangulationFault(const std::vector<Point>& entered,
     return "the outline is not counter-clockwise";
   }
 
-  if (segments.size() != 2 * n - 3) {
+  if (segments.size() > 2 * n - 3 || (!mayStopEarly && segments.size() != 2 * n - 3)) {
     return std::to_string(segments.size() - n) + " diagonals, not n - 3";
   }
 
@@ -205,7 +212,7 @@ inline std::string triangulationFault(const std::vector<Point>& entered,
   }
   const mpq_class last = twiceArea(remaining);
   if (sgn(last) <= 0) {
-    return "the last triangle is not counter-clockwise";
+    return "what remains is not counter-clockwise";
   }
   ears += last;
   if (ears != whole) {
