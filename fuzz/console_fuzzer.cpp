@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the console phase as standard input and checks what must
 // hold for any input: the table's bounds, the number of diagonals, that every drawn
-// end is an entered point, the scene corners, and the shape of the console text.
+// end is an entered point, the scene corners, and the shape of the console text. For
+// points in general position (tests/triangulation_check.h), what is drawn must be a
+// triangulation, judged exactly.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 #include "tests/console_run.h"
+#include "tests/triangulation_check.h"
 
 namespace {
 
@@ -87,5 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at = end + 1;
   }
   require(lines <= n * n, "the ear search ends");
+
+  if (n >= 3 && check::generalPosition(entered)) {
+    // A pass may find no ear among stale flags (see the checker); whatever was cut
+    // must still be right.
+    const std::string fault = check::triangulationFault(entered, scene.segments, true);
+    require(fault.empty(), fault.c_str());
+  }
   return 0;
 }
