@@ -62,7 +62,8 @@ void expectSteps(const std::string& input, const std::vector<StepWant>& want) {
 }
 
 const char* const ORDERING_RULE =
-    "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije";
+    "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije, "
+    "na zadnjem dalje prije";
 const char* const STAR_SHAPED =
     "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici";
 const char* const OUTLINE = "obris i prvi test uha: zeleno teme je uho, crveno nije";
@@ -203,6 +204,22 @@ TEST(ReplaySteps, OrderingStepHasARayToEveryOtherVertex) {
     EXPECT_EQ(step.rays[i].b.y, ends[i][1]) << i;
   }
   EXPECT_TRUE(step.segments.empty()) << "no outline before the outline step";
+}
+
+// Three vertices on the last direction, straight above the pivot: the ordering's step
+// numbers them farthest first, so the closing edge runs back over none of them.
+TEST(ReplaySteps, OrderingStepOnTheLastRay) {
+  runOn("5\n0 4\n0 0\n0 9\n2 1\n0 6\n");
+  const ReplayStep step = replayStep(triangulationRecord, 1);
+  ASSERT_EQ(step.vertices.size(), 5u);
+  const float want[5][2] = {{0, 0}, {2, 1}, {0, 9}, {0, 6}, {0, 4}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(step.vertices[i].point.x, want[i][0]) << i;
+    EXPECT_EQ(step.vertices[i].point.y, want[i][1]) << i;
+    EXPECT_EQ(step.vertices[i].label, std::to_string(i));
+  }
+  EXPECT_EQ(step.caption[0],
+            "poredak: pivot je 2. tocka (0, 0), krajnja lijeva (od takvih najniza)");
 }
 
 TEST(ReplaySteps, FinishedStepNumbersTheDiagonalsAndTintsEveryTriangle) {

@@ -163,7 +163,8 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
                          ". tocka (" + number(pivot.x) + ", " + number(pivot.y) +
                          "), krajnja lijeva (od takvih najniza)");
   step.caption.push_back(
-      "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije");
+      "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije, "
+      "na zadnjem dalje prije");
   step.caption.push_back(
       "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici");
 }
