@@ -19,19 +19,21 @@ void vertex(Point p) {
   glVertex3f(p.x, p.y, p.z);
 }
 
-// Each end of every segment and every point: first all rings, then all dots, so that
-// no ring covers a neighbouring vertex's dot.
+// Each end of every segment, the last segment first, and then every point. The outline
+// comes first in the scene, so its ends are drawn last: where a diagonal ends, the
+// vertex keeps the outline's dot.
 template <typename Each>
 void forEachVertex(Each each) {
-  for (const Segment& s : scene.segments) {
-    each(s.a, s.colour);
-    each(s.b, s.colour);
+  for (auto s = scene.segments.rbegin(); s != scene.segments.rend(); ++s) {
+    each(s->a, s->colour);
+    each(s->b, s->colour);
   }
   for (const Point& p : scene.points) {
     each(p, p.colour);
   }
 }
 
+// First all rings, then all dots, so that no ring covers a neighbouring vertex's dot.
 void drawVertices() {
   glPointSize(CONTRAST_RING_SIZE);
   glColor3f(CONTRAST_RING_COLOUR.r, CONTRAST_RING_COLOUR.g, CONTRAST_RING_COLOUR.b);

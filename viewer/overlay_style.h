@@ -6,7 +6,8 @@
 // Colours and sizes of what the keys add to the picture. Every colour reads on the pale
 // background (230, 230, 204), none of them the diagonals' yellow.
 
-constexpr Rgb LABEL_COLOUR{0.05f, 0.15f, 0.55f};  // dark blue
+constexpr Rgb LABEL_COLOUR{0.05f, 0.15f, 0.55f};    // dark blue
+constexpr Rgb LABEL_HALO_COLOUR{0.9f, 0.9f, 0.8f};  // the background's
 constexpr Rgb PANEL_COLOUR{1, 1, 0.96f};
 constexpr Rgb PANEL_BORDER_COLOUR{0.25f, 0.25f, 0.3f};
 constexpr Rgb PANEL_TEXT_COLOUR{0.1f, 0.1f, 0.2f};

@@ -16,6 +16,12 @@
 
 namespace {
 
+struct Step {
+  int dx, dy;
+};
+// The four pixels next to the text's origin, for its halo.
+const Step HALO[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
 void* const LABEL_FONT = GLUT_BITMAP_HELVETICA_12;
 void* const PANEL_FONT = GLUT_BITMAP_HELVETICA_12;
 void* const TITLE_FONT = GLUT_BITMAP_HELVETICA_18;
@@ -46,7 +52,6 @@ void drawLabels(const GLint viewport[4]) {
   GLdouble modelView[16], projection[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  colour(LABEL_COLOUR);
   for (int i = 0; i < orderedPolygon.count; ++i) {
     const OrderedVertex& v = orderedPolygon.entries[i];
     WindowPoint p;
@@ -55,9 +60,16 @@ void drawLabels(const GLint viewport[4]) {
       continue;
     }
     Label label;
-    if (placeLabel(i, v.typed, p, viewport[2], viewport[3], label)) {
-      text(label.x, label.y, LABEL_FONT, label.text.c_str());
+    if (!placeLabel(i, v.typed, p, viewport[2], viewport[3], label)) {
+      continue;
     }
+    // A halo in the background's colour keeps the text readable across lines.
+    colour(LABEL_HALO_COLOUR);
+    for (const Step& d : HALO) {
+      text(label.x + d.dx, label.y + d.dy, LABEL_FONT, label.text.c_str());
+    }
+    colour(LABEL_COLOUR);
+    text(label.x, label.y, LABEL_FONT, label.text.c_str());
   }
 }
 
