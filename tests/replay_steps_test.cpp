@@ -69,7 +69,7 @@ const char* const STAR_SHAPED =
 const char* const OUTLINE = "obris i prvi test uha: zeleno teme je uho, crveno nije";
 const char* const EAR_IS = "uho: spojnica njegovih susjeda je dijagonala mnogokuta";
 const char* const PASS_LEGEND =
-    "plavo preskoceno, narancasto uho i njegov trokut, veliko nova oznaka susjeda";
+    "plavi okvir: preskoceno; narancasto: uho i njegov trokut; crni okvir: nova oznaka";
 const char* const NUMBERED =
     "dijagonale numerirane redom kojim su rezane; svaki trokut ima svoju boju";
 
@@ -111,11 +111,7 @@ TEST(ReplaySteps, Pentagon) {
            "-C-ER",
            "0 1 2 3 _",
            {}},
-          {StepKind::FINISHED,
-           {"gotovo: 3 trokuta", NUMBERED, "korak 6 od 6"},
-           "PPPPP",
-           "_ _ _ _ _",
-           {}},
+          {StepKind::FINISHED, {"gotovo: 3 trokuta", NUMBERED, "korak 6 od 6"}, "", "", {}},
       });
 }
 
@@ -163,11 +159,7 @@ TEST(ReplaySteps, SixVertexStar) {
            "-C-ERR",
            "0 1 2 3 _ _",
            {}},
-          {StepKind::FINISHED,
-           {"gotovo: 4 trokuta", NUMBERED, "korak 7 od 7"},
-           "PPPPPP",
-           "_ _ _ _ _ _",
-           {}},
+          {StepKind::FINISHED, {"gotovo: 4 trokuta", NUMBERED, "korak 7 od 7"}, "", "", {}},
       });
 }
 
@@ -271,8 +263,8 @@ TEST(ReplaySteps, CollinearNoEarPass) {
                   {StepKind::FINISHED,
                    {"gotovo: nema trokuta",
                     "nakon prolaza bez uha ostalo je bez triangulacije temena: 4", "korak 5 od 5"},
-                   "PPPP",
-                   "_ _ _ _",
+                   "",
+                   "",
                    {}},
               });
   const ReplayStep pass = replayStep(triangulationRecord, FIRST_PASS_STEP);

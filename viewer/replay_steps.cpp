@@ -237,7 +237,7 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
                          flag(pass.after, pass.afterEar) + "; zatim se tablica iza " +
                          std::to_string(pass.cut) + " pomakne za jedno mjesto");
   step.caption.push_back(
-      "plavo preskoceno, narancasto uho i njegov trokut, veliko nova oznaka susjeda");
+      "plavi okvir: preskoceno; narancasto: uho i njegov trokut; crni okvir: nova oznaka");
 }
 
 void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
@@ -245,9 +245,6 @@ void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
   addOutline(ordered, step);
   const int passes = passCount(record);
   const Table table = addCutsBefore(record, passes, step);
-  for (int i = 0; i < ordered.count; ++i) {
-    step.vertices.push_back({ordered.entries[i].point, "", VertexMark::PLAIN});
-  }
   int cutCount = 0;
   for (std::size_t s = static_cast<std::size_t>(ordered.count); s < step.segments.size(); ++s) {
     const Segment& d = step.segments[s];
@@ -346,9 +343,8 @@ Rgb markColour(VertexMark mark) {
       return {0, 0.6f, 0};
     case VertexMark::NOT_EAR:
     case VertexMark::NEW_NOT_EAR:
+    case VertexMark::PASSED_OVER:  // only an entry that is no ear is passed over
       return {0.85f, 0, 0};
-    case VertexMark::PASSED_OVER:
-      return {0, 0.3f, 1};
     case VertexMark::CUT:
       return {1, 0.5f, 0};
     case VertexMark::REMOVED:
@@ -357,6 +353,34 @@ Rgb markColour(VertexMark mark) {
       break;
   }
   return {0, 0, 0};
+}
+
+float markSize(VertexMark mark) {
+  switch (mark) {
+    case VertexMark::REMOVED:
+      return 4;
+    case VertexMark::PLAIN:
+      return 6;
+    case VertexMark::EAR:
+    case VertexMark::NOT_EAR:
+    case VertexMark::PASSED_OVER:
+      return 8;
+    case VertexMark::NEW_EAR:
+    case VertexMark::NEW_NOT_EAR:
+      return 10;
+    case VertexMark::PIVOT:
+    case VertexMark::CUT:
+      break;
+  }
+  return 12;
+}
+
+Rgb passedOverRing() {
+  return {0, 0.3f, 1};
+}
+
+bool markRinged(VertexMark mark) {
+  return mark == VertexMark::NEW_EAR || mark == VertexMark::NEW_NOT_EAR;
 }
 
 std::vector<std::string> wrapCaption(const std::vector<std::string>& lines, int width) {

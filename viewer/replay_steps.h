@@ -47,12 +47,14 @@ struct ReplayStep {
   int pass = 0;                      // 1, 2, ... on a pass step
   std::vector<std::string> caption;  // one string a line, unwrapped
   std::vector<StepTriangle> triangles;
-  std::vector<Segment> rays;         // from the pivot to every other vertex
-  std::vector<Segment> segments;     // outline BLACK, earlier diagonals YELLOW, new one ORANGE
-  std::vector<StepVertex> vertices;  // the table's entries in table order, then the removed
-  std::vector<StepNumber> numbers;   // the diagonals' numbers on the finished step
-  std::vector<int> passedOver;       // the pass's entries, as it wrote them
-  bool labelsByDefault = true;       // false when the step is too crowded for labels
+  std::vector<Segment> rays;      // from the pivot to every other vertex
+  std::vector<Segment> segments;  // outline BLACK, earlier diagonals YELLOW, new one ORANGE
+  // The table's entries in table order, then the removed ones; none on the finished
+  // step, whose vertices are the segments' ends as in the picture.
+  std::vector<StepVertex> vertices;
+  std::vector<StepNumber> numbers;  // the diagonals' numbers on the finished step
+  std::vector<int> passedOver;      // the pass's entries, as it wrote them
+  bool labelsByDefault = true;      // false when the step is too crowded for labels
 };
 
 constexpr int FIRST_PASS_STEP = 3;
@@ -72,8 +74,18 @@ ReplayStep replayStep(const TriangulationRecord& record, int step);
 Rgb earFill();
 Rgb earTint(int k);
 
-// The colour a vertex is drawn in with the given mark.
+// The colour and the dot size in pixels a vertex is drawn with for the given mark; a
+// neighbour with a new flag also gets a black ring RING_EXTRA pixels wider, and every
+// entry a pass passed over (a neighbour too) a ring in passedOverRing() around that.
 Rgb markColour(VertexMark mark);
+float markSize(VertexMark mark);
+bool markRinged(VertexMark mark);
+Rgb passedOverRing();
+constexpr float RING_EXTRA = 4;
+
+// The rays of the ordering step, and the numbers of the finished step's diagonals.
+constexpr Rgb RAY_COLOUR{0.55f, 0.55f, 0.55f};
+constexpr Rgb NUMBER_COLOUR{0.45f, 0.2f, 0};
 
 // The caption's lines broken at spaces so that none is longer than width characters
 // (a word longer than that stands alone).
