@@ -21,7 +21,6 @@ void* const CAPTION_FONT = GLUT_BITMAP_9_BY_15;
 constexpr int CAPTION_CHAR_WIDTH = 9;
 constexpr int CAPTION_LINE_HEIGHT = 17;
 constexpr int CAPTION_MARGIN = 10;
-constexpr Rgb CAPTION_PANEL{1, 1, 0.96f};
 constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
 void* const LABEL_FONT = GLUT_BITMAP_HELVETICA_12;
 
@@ -85,19 +84,6 @@ std::vector<std::string> captionLines(const ReplayStep& step, int width) {
   return wrapCaption(step.caption, (width - 2 * CAPTION_MARGIN) / CAPTION_CHAR_WIDTH);
 }
 
-// A pale strip under the caption, drawn before the step's picture so that the
-// picture stays whole over it and the text over both.
-void drawCaptionStrip(const ReplayStep& step) {
-  GLint viewport[4];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const int lines = static_cast<int>(captionLines(step, viewport[2]).size());
-  const int height = CAPTION_LINE_HEIGHT * lines + CAPTION_MARGIN;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport[0], viewport[1] + viewport[3] - height, viewport[2], height);
-  glClearColor(CAPTION_PANEL.r, CAPTION_PANEL.g, CAPTION_PANEL.b, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
 void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
   colour(CAPTION_TEXT);
   int y = viewport[3] - CAPTION_MARGIN / 2 - 12;
@@ -111,10 +97,7 @@ void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
 
 void drawReplayScene() {
   const ReplayStep& step = shownStep();
-  glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
-               GL_ENABLE_BIT);
-  drawCaptionStrip(step);
-  glDisable(GL_SCISSOR_TEST);
+  glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT);
   glBegin(GL_TRIANGLES);
   for (const StepTriangle& t : step.triangles) {
     colour(t.fill);
