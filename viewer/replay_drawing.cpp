@@ -79,9 +79,17 @@ bool project(Point p, const GLdouble modelView[16], const GLdouble projection[16
   return true;
 }
 
-// The caption's lines, wrapped to the window's width.
-std::vector<std::string> captionLines(const ReplayStep& step, int width) {
-  return wrapCaption(step.caption, (width - 2 * CAPTION_MARGIN) / CAPTION_CHAR_WIDTH);
+// The caption's lines, wrapped to the window's width; wrapped again only when the step
+// or the width changes.
+const std::vector<std::string>& captionLines(const ReplayStep& step, int width) {
+  static std::vector<std::string> lines;
+  static int wrappedStep = -1, wrappedWidth = -1;
+  if (wrappedStep != replayState.step || wrappedWidth != width) {
+    lines = wrapCaption(step.caption, (width - 2 * CAPTION_MARGIN) / CAPTION_CHAR_WIDTH);
+    wrappedStep = replayState.step;
+    wrappedWidth = width;
+  }
+  return lines;
 }
 
 void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
@@ -141,8 +149,10 @@ void drawReplayText() {
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   int x, y;
-  // l turns the labels on where a step leaves them off, and off where it shows them.
-  if (step.labelsByDefault != overlayState.labels) {
+  // l turns the labels and numbers on where a step leaves them off, and off where it
+  // shows them.
+  const bool labels = step.labelsByDefault != overlayState.labels;
+  if (labels) {
     colour(LABEL_COLOUR);
     for (const StepVertex& v : step.vertices) {
       if (!v.label.empty() && project(v.point, modelView, projection, viewport, x, y)) {
@@ -153,7 +163,8 @@ void drawReplayText() {
     }
   }
   colour(NUMBER_COLOUR);
-  for (const StepNumber& n : step.numbers) {
+  for (std::size_t k = 0; labels && k < step.numbers.size(); ++k) {
+    const StepNumber& n = step.numbers[k];
     if (project(n.at, modelView, projection, viewport, x, y)) {
       text(x + 3, y + 3, LABEL_FONT, n.text);
     }

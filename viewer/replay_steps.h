@@ -54,7 +54,7 @@ struct ReplayStep {
   std::vector<StepVertex> vertices;
   std::vector<StepNumber> numbers;  // the diagonals' numbers on the finished step
   std::vector<int> passedOver;      // the pass's entries, as it wrote them
-  bool labelsByDefault = true;      // false when the step is too crowded for labels
+  bool labelsByDefault = true;      // false when the step is too crowded for labels and numbers
 };
 
 constexpr int FIRST_PASS_STEP = 3;
