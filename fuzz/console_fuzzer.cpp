@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the console phase as standard input and checks what must
 // hold for any input: the table's bounds, the number of diagonals, that every drawn
 // end is an entered point, the scene corners, the shape of the console text, and that
-// the triangulation record agrees with the trace and the scene.
+// the triangulation record agrees with the trace and the scene. For points in general
+// position (tests/triangulation_check.h), what is drawn must be a triangulation,
+// judged exactly.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "tests/console_run.h"
+#include "tests/triangulation_check.h"
 #include "viewer/replay_steps.h"
 
 namespace {
@@ -108,6 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(a.colour == b.colour && std::memcmp(&a.a, &b.a, sizeof a.a) == 0 &&
                 std::memcmp(&a.b, &b.b, sizeof a.b) == 0,
             "the last step draws the scene");
+  }
+
+  if (n >= 3 && check::generalPosition(entered)) {
+    // A pass may find no ear among stale flags (see the checker); whatever was cut
+    // must still be right.
+    const std::string fault = check::triangulationFault(entered, scene.segments, true);
+    require(fault.empty(), fault.c_str());
   }
   return 0;
 }

@@ -24,10 +24,10 @@ int exactSign(Point p1, Point p2, Point p3) {
 }  // namespace
 
 int orientationSign(Point p1, Point p2, Point p3) {
-  // The float differences and products are far inside double's range (no overflow,
-  // no underflow below 2^-298), so the error bound of the adaptive orientation
+  // Differences of floats and their products stay far inside double's range (between
+  // 2^-298 and 2^258 when not zero), so the error bound of the adaptive orientation
   // predicate holds: (3 + 16 eps) eps times the sum of the two products' magnitudes,
-  // with eps = 2^-53 the unit roundoff.
+  // with eps = 2^-53 the unit roundoff. Beyond it the sign is certain.
   constexpr double EPS = 1.0 / 9007199254740992.0;  // 2^-53
   constexpr double ERROR_BOUND = (3 + 16 * EPS) * EPS;
 

@@ -59,6 +59,13 @@ TEST(ClipEars, TraceAndDiagonals) {
        {{0, 7}, {1, 2}, {3, 3}, {4, 3}, {9, 0}, {4, 5}, {7, 9}},
        "0\n1\n2\n3\n",
        {{7, 9, 1, 2}, {4, 3, 4, 5}, {4, 5, 1, 2}, {4, 5, 3, 3}}},
+      // The neighbours' flags are taken with the ear still in the table: (44,4) is
+      // judged with the cut (2^31,0) as its neighbour, and no ear is left. Taken after
+      // the removal they would give "0\n" and a second diagonal, (4,0)-(8,74).
+      {"flags taken before the removal",
+       {{4, 0}, {2147483648.0f, 0}, {44, 4}, {8, 74}, {4, 93}},
+       "0\n1\n2\n3\n0\n",
+       {{4, 0, 44, 4}}},
   };
   for (const Case& c : cases) {
     loadTable(c.polygon);

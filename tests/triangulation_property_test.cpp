@@ -1,132 +1,148 @@
-// An independent check of whole triangulations: random point sets in general position
-// go through the ordering and the ear clipping, and the result is judged in double
-// precision from the scene alone.
+// An independent check of whole triangulations: point sets in general position go
+// through the ordering and the ear clipping, and the result is judged exactly from the
+// scene alone (tests/triangulation_check.h). Besides general sets, slivers: points near
+// a line, nearly on one ray from the pivot, and fans of nearly equal directions, where
+// a crossing at a shallow angle is easy to miss and rounding decides the order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "fixtures.h"
-#include "geometry/orientation.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "record_check.h"
 #include "trace.h"
+#include "triangulation_check.h"
 
 namespace {
 
-struct P {
-  double x, y;
-};
+using Points = std::vector<Point>;
 
-double turn(P a, P b, P c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-bool same(P a, P b) {
-  return a.x == b.x && a.y == b.y;
-}
-
-// Proper crossing: the interiors meet at one point; shared ends do not count.
-bool crossProperly(P a, P b, P c, P d) {
-  if (same(a, c) || same(a, d) || same(b, c) || same(b, d)) {
-    return false;
-  }
-  return turn(a, b, c) * turn(a, b, d) < 0 && turn(c, d, a) * turn(c, d, b) < 0;
-}
-
-double area(const std::vector<P>& polygon) {
-  double twice = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const P a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return twice / 2;
-}
-
-// Integer coordinates keep every float product exact; no three points on one line.
-std::vector<Point> generalPosition(std::mt19937& rng, int n) {
+// Integer coordinates: every float difference and product is exact.
+Points integers(std::mt19937& rng, int n) {
   std::uniform_int_distribution<int> coordinate(-500, 500);
-  std::vector<Point> points;
-  while (static_cast<int>(points.size()) < n) {
-    const Point p(static_cast<float>(coordinate(rng)), static_cast<float>(coordinate(rng)));
-    bool ok = true;
-    for (std::size_t i = 0; i < points.size() && ok; ++i) {
-      for (std::size_t j = i + 1; j < points.size() && ok; ++j) {
-        ok = orientation(points[i], points[j], p) != 0;
-      }
-      ok = ok && !(points[i].x == p.x && points[i].y == p.y);
-    }
-    if (ok) {
-      points.push_back(p);
+  Points points;
+  for (int k = 0; k < n; ++k) {
+    points.emplace_back(static_cast<float>(coordinate(rng)), static_cast<float>(coordinate(rng)));
+  }
+  return points;
+}
+
+// Integers within two of a line across the whole range: every direction from the
+// leftmost point is nearly the same, and every triangle is thin.
+Points nearALine(std::mt19937& rng, int n) {
+  std::uniform_int_distribution<int> along(-1000, 1000), off(-2, 2);
+  std::uniform_real_distribution<double> slope(-0.9, 0.9);
+  const double a = slope(rng);
+  Points points;
+  for (int k = 0; k < n; ++k) {
+    const int x = along(rng);
+    points.emplace_back(static_cast<float>(x), static_cast<float>(std::lround(a * x) + off(rng)));
+  }
+  return points;
+}
+
+// The same in floats: within a hundredth of a line.
+Points nearALineInFloats(std::mt19937& rng, int n) {
+  std::uniform_real_distribution<float> along(-1000, 1000), off(-1e-2f, 1e-2f), slope(-2, 2);
+  const float a = slope(rng), b = along(rng);
+  Points points;
+  for (int k = 0; k < n; ++k) {
+    const float x = along(rng);
+    points.emplace_back(x, a * x + b + off(rng));
+  }
+  return points;
+}
+
+// Two points in three within one of a ray from the leftmost point (integers), the rest
+// anywhere to its right.
+Points nearlyOnARay(std::mt19937& rng, int n) {
+  std::uniform_int_distribution<int> step(1, 9), signs(0, 1), times(1, 100), off(-1, 1);
+  std::uniform_int_distribution<int> x(-990, 1000), y(-1000, 1000);
+  const int dx = step(rng), dy = step(rng) * (signs(rng) ? 1 : -1);
+  const int scale = 1000 / std::max(dx, std::abs(dy)) / 100;  // keeps the ray in range
+  Points points{{-1000, 0}};
+  for (int k = 1; k < n; ++k) {
+    if (k % 3 == 0) {
+      points.emplace_back(static_cast<float>(x(rng)), static_cast<float>(y(rng)));
+    } else {
+      const int t = times(rng) * std::max(scale, 1);
+      points.emplace_back(static_cast<float>(-1000 + t * dx + off(rng)),
+                          static_cast<float>(t * dy + off(rng)));
     }
   }
   return points;
 }
 
-void checkTriangulation(int n, unsigned seed) {
-  std::mt19937 rng(seed);
-  loadTable(generalPosition(rng, n));
+// Directions from the leftmost point a few millionths of a radian apart, at any
+// distance (floats).
+Points fan(std::mt19937& rng, int n) {
+  std::uniform_real_distribution<double> start(-1.5, 1.4), length(1, 1000);
+  const double theta = start(rng);
+  Points points{{-3, 7}};
+  for (int k = 1; k < n; ++k) {
+    const double a = theta + k * 3e-6, r = length(rng);
+    points.emplace_back(static_cast<float>(-3 + r * std::cos(a)),
+                        static_cast<float>(7 + r * std::sin(a)));
+  }
+  return points;
+}
+
+// Orders and clips the points as the console phase does; the fault, or "".
+std::string triangulate(const Points& points) {
+  loadTable(points);
   orderVertices();
-  std::vector<P> polygon;
-  for (int i = 0; i < n; ++i) {
-    polygon.push_back({pointAt(i).x, pointAt(i).y});
+  for (int i = 0; i < vertexTable.vertexCount; ++i) {
     addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
   }
   Trace trace;
   clipEars(trace.file());
   expectRecordMatches(trace.text(), "random set");
+  return check::triangulationFault(points, scene.segments);
+}
 
-  ASSERT_GT(area(polygon), 0) << "ordering must give a counter-clockwise polygon";
-  ASSERT_EQ(scene.segments.size(), static_cast<std::size_t>(2 * n - 3)) << "n - 3 diagonals";
-
-  // Replay the cuts: each diagonal must be the base of an ear of what remains.
-  std::vector<P> remaining = polygon;
-  double triangles = 0;
-  for (std::size_t k = n; k < scene.segments.size(); ++k) {
-    const P d{scene.segments[k].a.x, scene.segments[k].a.y};
-    const P c{scene.segments[k].b.x, scene.segments[k].b.y};
-    const std::size_t m = remaining.size();
-    std::size_t ear = m;
-    for (std::size_t i = 0; i < m; ++i) {
-      if (same(remaining[(i + m - 1) % m], d) && same(remaining[(i + 1) % m], c)) {
-        ear = i;
+TEST(Triangulation, PointSetsInGeneralPosition) {
+  struct Case {
+    const char* name;
+    Points (*make)(std::mt19937&, int);
+  };
+  const Case cases[] = {
+      {"integers", integers},
+      {"near a line", nearALine},
+      {"near a line, in floats", nearALineInFloats},
+      {"nearly on one ray", nearlyOnARay},
+      {"fan of near-equal directions", fan},
+  };
+  for (const Case& c : cases) {
+    int checked = 0;
+    for (unsigned seed = 1; seed <= 600; ++seed) {
+      std::mt19937 rng(seed);
+      const int n = 4 + static_cast<int>(seed % 37);
+      const Points points = c.make(rng, n);
+      if (!check::generalPosition(points)) {
+        continue;
       }
+      ++checked;
+      const std::string fault = triangulate(points);
+      ASSERT_EQ(fault, "") << c.name << ", seed " << seed << ", n " << n;
     }
-    ASSERT_LT(ear, m) << "diagonal " << k - n << " is no ear's base";
-    const double t = turn(d, remaining[ear], c);
-    ASSERT_GT(t, 0) << "ear triangle lies outside";
-    triangles += t / 2;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-      ASSERT_FALSE(crossProperly(d, c, polygon[i], polygon[(i + 1) % polygon.size()]))
-          << "diagonal crosses the outline";
-    }
-    for (std::size_t j = n; j < k; ++j) {
-      const P e{scene.segments[j].a.x, scene.segments[j].a.y};
-      const P f{scene.segments[j].b.x, scene.segments[j].b.y};
-      ASSERT_FALSE(crossProperly(d, c, e, f)) << "diagonals cross";
-    }
-    remaining.erase(remaining.begin() + static_cast<long>(ear));
-  }
-  ASSERT_EQ(remaining.size(), 3u);
-  triangles += area(remaining);
-  EXPECT_NEAR(triangles, area(polygon), 1e-9 * area(polygon)) << "n - 2 triangles cover it";
-}
-
-TEST(Triangulation, RandomPointSetsInGeneralPosition) {
-  for (unsigned seed = 1; seed <= 400; ++seed) {
-    const int n = 4 + static_cast<int>(seed % 37);
-    SCOPED_TRACE(testing::Message() << "seed " << seed << ", n " << n);
-    checkTriangulation(n, seed);
-    if (HasFatalFailure()) {
-      return;
-    }
+    EXPECT_GE(checked, 100) << c.name << ": too few sets in general position";
   }
 }
 
-TEST(Triangulation, FullTable) {
-  checkTriangulation(MAX_VERTICES, 2024);
+// The table's full size; slivers of a hundred points are seldom in general position.
+TEST(Triangulation, FullTables) {
+  std::mt19937 rng(2024);
+  for (Points (*make)(std::mt19937&, int) : {integers, fan}) {
+    Points points;
+    do {
+      points = make(rng, MAX_VERTICES);
+    } while (!check::generalPosition(points));
+    EXPECT_EQ(triangulate(points), "");
+  }
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ TEST(PlaceCamera, FromTheCorners) {
       {"empty scene: the seeds", {1024, 700}, {0, 0}, {512, 350, 1024}},
       {"tall: height decides", {0, 0}, {1, 20}, {0.5f, 10, 20}},
       {"just under five times as tall: width decides", {0, 0}, {1, 4.99f}, {0.5f, 2.495f, 1}},
+      {"exactly five times as tall: 5 W > H fails, height decides",
+       {0, 0},
+       {1, 5},
+       {0.5f, 2.5f, 5}},
       // The extent adds the absolute near corner: 2 + |-6| = 8, not 2 - (-6) either way.
       {"negative near corner", {-6, -1}, {2, 3}, {-2, 1, 8}},
       {"typical run", {0, 0}, {4, 4}, {2, 2, 4}},
@@ -45,6 +49,7 @@ TEST(ChooseAction, Buttons) {
   }
 }
 
+// Expected values worked out by hand: 100 / 1025 * 180 = 17.5609756..., 5 / 100 * 180 = 9.
 TEST(RotationAngle, LengthOverWidthWithTheSignOfDx) {
   struct Case {
     const char* name;
@@ -52,36 +57,35 @@ TEST(RotationAngle, LengthOverWidthWithTheSignOfDx) {
     float want;
   };
   const Case cases[] = {
-      {"100 px right turns clockwise", 100, 0, 1024, -(100.0f / 1025 * 180)},
-      {"100 px left turns counter-clockwise", -100, 0, 1024, 100.0f / 1025 * 180},
-      {"straight down keeps the positive sign", 0, 100, 1024, 100.0f / 1025 * 180},
-      {"straight up too", 0, -100, 1024, 100.0f / 1025 * 180},
-      {"3-4-5 step", 3, -4, 99, -(5.0f / 100 * 180)},
+      {"100 px right turns clockwise", 100, 0, 1024, -17.5609756f},
+      {"100 px left turns counter-clockwise", -100, 0, 1024, 17.5609756f},
+      {"straight down keeps the positive sign", 0, 100, 1024, 17.5609756f},
+      {"straight up too", 0, -100, 1024, 17.5609756f},
+      {"3-4-5 step", 3, -4, 99, -9},
       {"zero-width viewport", 1, 0, 0, -180},
+      // 65535 * sqrt(2) / 1025 * 180 = 16275.5975...: the squares pass the int range.
+      {"squares past the int range keep their sign", 65535, 65535, 1024, -16275.5975f},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(rotationAngle(c.dx, c.dy, c.width), c.want) << c.name;
+    EXPECT_FLOAT_EQ(rotationAngle(c.dx, c.dy, c.width), c.want) << c.name;
   }
-  EXPECT_NEAR(rotationAngle(100, 0, 1024), -17.5609756f, 1e-5f);
-  // Squares past the int range must neither overflow nor lose their sign.
-  EXPECT_NEAR(rotationAngle(65535, 65535, 1024), -(65535 * std::sqrt(2.0f) / 1025 * 180), 1);
 }
 
 TEST(ZoomFactor, ExponentialInDy) {
   EXPECT_EQ(zoomFactor(0), 1);
-  EXPECT_EQ(zoomFactor(2100), static_cast<float>(std::exp(1.0)));
-  EXPECT_GT(zoomFactor(1), 1);
-  EXPECT_LT(zoomFactor(-1), 1);
+  EXPECT_FLOAT_EQ(zoomFactor(2100), 2.71828183f);   // e
+  EXPECT_FLOAT_EQ(zoomFactor(210), 1.10517092f);    // e^0.1
+  EXPECT_FLOAT_EQ(zoomFactor(-105), 0.951229425f);  // e^-0.05
   // A drag of 2100 px down in steps multiplies the scale by e over the whole drag.
   float scale = 1;
   for (int step = 0; step < 21; ++step) {
     scale *= zoomFactor(100);
   }
-  EXPECT_NEAR(scale, std::exp(1.0), 1e-5);
+  EXPECT_NEAR(scale, 2.71828183f, 1e-5);
 }
 
 TEST(AspectRatio, HeightZeroCountsAsOne) {
-  EXPECT_EQ(aspectRatio(1024, 700), static_cast<float>(1024.0 / 700));
+  EXPECT_FLOAT_EQ(aspectRatio(1024, 700), 1.46285714f);
   EXPECT_EQ(aspectRatio(1024, 0), 1024);
   EXPECT_EQ(aspectRatio(1024, 1), 1024);
 }

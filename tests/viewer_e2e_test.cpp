@@ -111,35 +111,95 @@ TEST_F(Viewer, LeftWithMiddleDragUpZoomsIn) {
   EXPECT_GE(expectMarks(settled(frame_), zoomed(std::exp(-0.05)), PENTAGON), 4);
 }
 
+// Each step waits for the picture it needs, not for the picture to hold still: a
+// resized window shows stale contents until the program has drawn into it, and under
+// load that can hold still for a while.
 TEST_F(Viewer, ResizeDiscardsTheDragsAndSurvivesAFlatWindow) {
   open(example("pentagon.txt"));
   drag({Button1}, 400, 300, 600, 380);
-  const Image moved = settled(frame_);
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const Image now = capture(dpy(), window_);
+        return now.width == WIDTH && !(now == frame_);
+      },
+      20))
+      << "the drag did not move the view";
+
   XResizeWindow(dpy(), window_, WIDTH, 1);  // the flattest window X allows
   XSync(dpy(), False);
-  ASSERT_TRUE(waitUntil([&] { return capture(dpy(), window_).height == 1; }, 10));
+  // The flat frame shows the row through the scene's centre, squeezed a thousandfold
+  // across: pale at both ends, the outline and a diagonal near the middle column.
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const Image now = capture(dpy(), window_);
+        if (now.width != WIDTH || now.height != 1 || !isPale(now.at(0, 0)) ||
+            !isPale(now.at(WIDTH - 1, 0))) {
+          return false;
+        }
+        for (int x = WIDTH / 2 - 12; x < WIDTH / 2 + 12; ++x) {
+          if (!isPale(now.at(x, 0))) {
+            return true;
+          }
+        }
+        return false;
+      },
+      20))
+      << "no frame drawn in the flat window";
+
   XResizeWindow(dpy(), window_, WIDTH, HEIGHT);
   XSync(dpy(), False);
-  const Image back = settled(moved);
+  EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == frame_; }, 20))
+      << "the resize brings back the first view";
   EXPECT_TRUE(program_->running());
-  EXPECT_TRUE(back == frame_) << "the resize brings back the first view";
 }
 
-// Malformed input reaches the window like any other: the same console text as the
-// console phase gives in-process, a first frame, and a clean end on close.
+// display is the idle callback too: a picture spoiled behind the program's back, with
+// no event to tell it, comes back by itself.
+TEST_F(Viewer, RedrawsWithoutBeingAsked) {
+  open(example("pentagon.txt"));
+  GC gc = XCreateGC(dpy(), window_, 0, nullptr);
+  XSetForeground(dpy(), gc, BlackPixel(dpy(), DefaultScreen(dpy())));
+  XFillRectangle(dpy(), window_, gc, 0, 0, WIDTH, HEIGHT);
+  XFreeGC(dpy(), gc);
+  XSync(dpy(), False);
+  EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == frame_; }, 20))
+      << "the spoiled picture stayed";
+}
+
+std::string indices(int from, int to) {  // "from\n" ... "to\n"
+  std::string text;
+  for (int i = from; i <= to; ++i) {
+    text += std::to_string(i) + "\n";
+  }
+  return text;
+}
+
+// Malformed input reaches the window like any other: the console text the dialogue
+// defines for it, a first frame, and a clean end on close.
 TEST_F(Viewer, BadInputStillOpensTheViewer) {
   std::string many = "150\n";
   for (int k = 0; k < 150; ++k) {
     many += std::to_string(k % 17) + " " + std::to_string(k * 7 % 23) + "\n";
   }
-  for (const std::string& input :
-       {std::string(""), std::string("2147483648\n1 1\n"), std::string("4\n0 0\nnan 1\n2 0\n2 2\n"),
-        std::string("4\n-inf 0\n1e39 1\n2 0\n2 2\n"), many}) {
-    SCOPED_TRACE(input.substr(0, 30));
-    open(input);
+  struct Case {
+    const char* name;
+    std::string input, output;
+  };
+  const Case cases[] = {
+      {"empty input", "", "unesi broj temena: "},
+      {"count wrapping to INT_MIN", "2147483648\n1 1\n", "unesi broj temena: "},
+      {"NaN coordinate", "4\n0 0\nnan 1\n2 0\n2 2\n", prompts(4) + "0\n"},
+      {"infinite coordinates", "4\n-inf 0\n1e39 1\n2 0\n2 2\n", prompts(4) + "0\n"},
+      // Only the table's 100 vertices are read; four passes skip these many entries.
+      {"150 vertices, many repeated", many,
+       prompts(100) + indices(0, 37) + indices(0, 16) + indices(0, 7) + indices(0, 3)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.input);
     requestClose(dpy(), window_);
     EXPECT_EQ(program_->waitForExit(10), 0);
-    EXPECT_EQ(program_->output(), runOn(input));
+    EXPECT_EQ(program_->output(), c.output);
   }
 }
 

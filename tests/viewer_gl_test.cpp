@@ -134,17 +134,17 @@ TEST_F(ViewerGl, ReshapeLeavesTheProjectionCurrentAndGuardsHeightZero) {
   EXPECT_EQ(viewport[3], 1);
   EXPECT_EQ(viewport[2], 1024);
   expectMatrix(current(GL_PROJECTION_MATRIX), perspective(60, 1024, 1, 1000), 1e-6, "flat");
-  expectMatrix(start_, perspective(60, static_cast<float>(1024.0 / 700), 1, 1000), 1e-6, "start");
+  expectMatrix(start_, perspective(60, 1.46285714, 1, 1000), 1e-6, "start");  // 1024 / 700
 }
 
 TEST_F(ViewerGl, MiddleDragTurnsAboutTheCameraPoint) {
   mouse(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 500, 300);
   motion(600, 300);
-  expectMatrix(current(GL_PROJECTION_MATRIX), about(start_, turn(-100.0 / 1025 * 180)), 1e-5,
-               "right");
+  // 100 px over 1025 of a half turn: 17.5609756 degrees, clockwise for a drag to the right.
+  expectMatrix(current(GL_PROJECTION_MATRIX), about(start_, turn(-17.5609756)), 1e-5, "right");
   const Matrix afterRight = current(GL_PROJECTION_MATRIX);
   motion(500, 300);
-  expectMatrix(current(GL_PROJECTION_MATRIX), about(afterRight, turn(100.0 / 1025 * 180)), 1e-5,
+  expectMatrix(current(GL_PROJECTION_MATRIX), about(afterRight, turn(17.5609756)), 1e-5,
                "back left");
   EXPECT_EQ(viewState.lastX, 500);
 }
@@ -154,7 +154,7 @@ TEST_F(ViewerGl, RightDragOf2100PixelsScalesByE) {
   for (int y = 100; y <= 2100; y += 100) {
     motion(500, y);
   }
-  expectMatrix(current(GL_PROJECTION_MATRIX), about(start_, scaling(std::exp(1.0))), 1e-5, "zoom");
+  expectMatrix(current(GL_PROJECTION_MATRIX), about(start_, scaling(2.718281828)), 1e-5, "zoom");
 }
 
 TEST_F(ViewerGl, LeftDragKeepsThePressPointUnderTheCursor) {
@@ -293,6 +293,91 @@ TEST_F(ViewerGl, DisplayDrawsCirclesLinesSegmentsPointsInTheirColours) {
   EXPECT_EQ(pointSize, 4);
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   expectMatrix(current(GL_MODELVIEW_MATRIX), identity(), 0, "display restores the matrix");
+}
+
+// Window coordinates of what draw() sends, as GL's feedback reports them, with both
+// matrices the identity in the 1024 x 700 viewport.
+std::vector<GLfloat> feedbackOf(void (*draw)()) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  std::vector<GLfloat> buffer(1 << 12);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  buffer.resize(static_cast<std::size_t>(glRenderMode(GL_RENDER)));
+  return buffer;
+}
+
+TEST_F(ViewerGl, LineIsDrawnBetweenThePointPlusAndMinusAHundredDirections) {
+  glPointSize(7);
+  const std::vector<GLfloat> drawn = feedbackOf([] {
+    Line line;
+    line.point = Point(0.1f, 0.2f, 0);
+    line.direction = Point(0.001f, 0.002f, 0.003f);
+    drawLine(line);
+  });
+  // (0.2, 0.4, 0.3) and (0, 0, -0.3) in the viewport: x (1 + x) * 512, y (1 + y) * 350,
+  // depth (1 + z) / 2.
+  const std::vector<GLfloat> want = {GL_LINE_RESET_TOKEN, 614.4f, 490, 0.65f, 512, 350, 0.35f};
+  ASSERT_EQ(drawn.size(), want.size());
+  for (std::size_t i = 1; i < want.size(); ++i) {
+    EXPECT_NEAR(drawn[i], want[i], 1e-3) << i;
+  }
+  GLfloat pointSize;
+  glGetFloatv(GL_POINT_SIZE, &pointSize);
+  EXPECT_EQ(pointSize, 7) << "a line leaves the point size alone";
+}
+
+// The pixels of the dots a segment of zero length leaves at the middle of the viewport.
+int dotPixels() {
+  glClear(GL_COLOR_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  drawSegment(Segment({0, 0}, {0, 0}));
+  glFinish();
+  std::vector<GLubyte> rgb(3 * 16 * 16);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(512 - 8, 350 - 8, 16, 16, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  int black = 0;
+  for (std::size_t i = 0; i < rgb.size(); i += 3) {
+    black += rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0;
+  }
+  return black;
+}
+
+TEST_F(ViewerGl, EverySegmentSetsTheFourPixelDotsItself) {
+  for (int round = 0; round < 2; ++round) {
+    glPointSize(1);
+    EXPECT_EQ(dotPixels(), 16) << "round " << round << ": a 4 x 4 dot";
+  }
+}
+
+// With display as the idle callback a release would redraw anyway; here a counting
+// display and no idle callback show the request itself.
+int frames = 0;
+
+TEST_F(ViewerGl, ButtonReleaseRequestsARedraw) {
+  glutDisplayFunc([] { ++frames; });
+  glutIdleFunc(nullptr);
+  for (int i = 0; i < 20; ++i) {
+    glutMainLoopEvent();  // whatever the window system still had for the window
+  }
+  frames = 0;
+  glutMainLoopEvent();
+  ASSERT_EQ(frames, 0) << "nothing else asks for a frame";
+  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 10);
+  glutMainLoopEvent();
+  EXPECT_EQ(frames, 1) << "a press asks for one";
+  mouse(GLUT_LEFT_BUTTON, GLUT_UP, 10, 10);
+  glutMainLoopEvent();
+  EXPECT_EQ(frames, 2) << "and so does a release";
+  glutMainLoopEvent();
+  EXPECT_EQ(frames, 2);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "geometry/exact_orientation.h"
+#include "geometry/intersection.h"
+
+namespace {
+
+constexpr float INF = std::numeric_limits<float>::infinity();
+const float NaN = std::nanf("");
+
+TEST(OrientationSign, ExactOnTheFloatValues) {
+  struct Case {
+    const char* name;
+    Point p1, p2, p3;
+    int want;
+  };
+  const Case cases[] = {
+      {"left turn", {0, 0}, {1, 0}, {0, 1}, 1},
+      {"right turn", {0, 0}, {0, 1}, {1, 0}, -1},
+      {"collinear", {0, 0}, {1, 1}, {3, 3}, 0},
+      {"two coincide", {2, 2}, {2, 2}, {5, 1}, 0},
+      {"z ignored", {0, 0, 7}, {1, 0, -3}, {0, 1, 100}, 1},
+      // 4097 * 4097 - 4096 * 4098 = 1, which float rounds away to 0.
+      {"float says collinear", {0, 0}, {4097, 4096}, {4098, 4097}, 1},
+      // 1 - 1e-30 and 2 - 1e-30 round to 1 and 2 in double too: only the rationals see
+      // the turn of -1e-30.
+      {"double says collinear", {1e-30f, 0}, {1, 1}, {2, 2}, -1},
+      {"collinear through a tiny offset", {1e-30f, 1e-30f}, {1, 1}, {2, 2}, 0},
+      {"differences past float's range", {-3e38f, -3e38f}, {3e38f, -3e38f}, {3e38f, 3e38f}, 1},
+      {"subnormal steps", {0, 0}, {1e-45f, 0}, {0, 1e-45f}, 1},
+      {"infinite coordinate", {INF, 0}, {1, 0}, {0, 1}, 0},
+      {"NaN coordinate", {0, 0}, {1, NaN}, {0, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(orientationSign(c.p1, c.p2, c.p3), c.want) << c.name;
+  }
+}
+
+// Near-collinear triples with coordinates of very different sizes, where the filter
+// often cannot decide, against the sign of the rational determinant.
+TEST(OrientationSign, AgreesWithRationalArithmetic) {
+  std::mt19937 rng(8);
+  std::uniform_real_distribution<float> unit(-1, 1);
+  std::uniform_int_distribution<int> exponent(-40, 40);
+  const auto q = [](float v) { return mpq_class(static_cast<double>(v)); };
+  int zeros = 0;
+  for (int k = 0; k < 20000; ++k) {
+    const float scale = std::ldexp(1.0f, exponent(rng));
+    const Point a(unit(rng) * scale, unit(rng) * scale);
+    const float t = unit(rng) * 4;
+    const float tiny = k % 2 ? 0 : std::ldexp(unit(rng), exponent(rng) - 30);
+    const Point b(a.x + scale, a.y + scale * 0.5f);
+    const Point c(a.x + t * scale + tiny, a.y + t * scale * 0.5f);
+    const mpq_class det =
+        (q(b.x) - q(a.x)) * (q(c.y) - q(a.y)) - (q(b.y) - q(a.y)) * (q(c.x) - q(a.x));
+    const int want = sgn(det);
+    zeros += want == 0;
+    ASSERT_EQ(orientationSign(a, b, c), want) << k;
+    ASSERT_EQ(orientationSign(b, c, a), want) << k;
+    ASSERT_EQ(orientationSign(c, b, a), -want) << k;
+  }
+  EXPECT_GT(zeros, 100) << "the triples should include exactly collinear ones";
+}
+
+TEST(CrossProperly, EndsStrictlyOnOppositeSides) {
+  struct Case {
+    const char* name;
+    Point p1, p2, p3, p4;
+    bool want;
+  };
+  const Case cases[] = {
+      {"crossing diagonals", {0, 0}, {2, 2}, {0, 2}, {2, 0}, true},
+      {"meet at an end", {0, 0}, {2, 0}, {2, 0}, {2, 5}, false},
+      {"an end on the other", {0, 0}, {2, 0}, {1, 0}, {1, 5}, false},
+      {"on one line, overlapping", {0, 0}, {2, 0}, {1, 0}, {3, 0}, false},
+      {"lines meet outside", {0, 0}, {2, 0}, {3, 1}, {3, 5}, false},
+      {"boxes overlap, no contact", {0, 0}, {4, 4}, {3, 0}, {4, 2}, false},
+      // The first cut of the sliver 408 0 / 292 36 / 119 91 / 23 121 / 0 130 / 1 128:
+      // its edges cross the candidate at about 0.10 and 0.18 degrees.
+      {"shallow crossing at 0.10 degrees", {408, 0}, {1, 128}, {23, 121}, {119, 91}, true},
+      {"shallow crossing at 0.18 degrees", {408, 0}, {1, 128}, {119, 91}, {292, 36}, true},
+      {"infinite end", {0, 0}, {INF, INF}, {0, 2}, {2, 0}, false},
+      {"NaN end", {0, 0}, {2, 2}, {NaN, 2}, {2, 0}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(crossProperly(c.p1, c.p2, c.p3, c.p4), c.want) << c.name;
+    EXPECT_EQ(crossProperly(c.p3, c.p4, c.p1, c.p2), c.want) << c.name << ", swapped";
+  }
+}
+
+// The reason the ear test needs both: the tolerant test takes these two for segments
+// on one line, which never block.
+TEST(CrossProperly, SeesWhatTheTolerantTestCallsParallel) {
+  float out[2] = {-1, -1};
+  EXPECT_EQ(intersectSegments(Segment({408, 0}, {1, 128}), Segment({23, 121}, {119, 91}), out),
+            SegmentContact::OVERLAP);
+  EXPECT_FALSE(crossInPlane({408, 0}, {1, 128}, {23, 121}, {119, 91}));
+  EXPECT_TRUE(crossProperly({408, 0}, {1, 128}, {23, 121}, {119, 91}));
+}
+
+}  // namespace
