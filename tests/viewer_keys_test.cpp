@@ -111,6 +111,27 @@ class Keys : public Viewer {
     key(k);
     EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == want; }, 20)) << what;
   }
+  // The picture the program draws now, after everything sent before: a picture that
+  // merely holds still may be one from before the last resize, so labels go on and off,
+  // and the frame that follows is new.
+  Image redrawn() {
+    key(XK_l);
+    EXPECT_TRUE(waitUntil([&] { return hasLabels(capture(dpy(), window_)); }, 20));
+    key(XK_l);
+    Image last;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          Image now = capture(dpy(), window_);
+          const bool done = !hasLabels(now) && now == last;
+          last = std::move(now);
+          return done;
+        },
+        20));
+    return last;
+  }
+  static bool hasLabels(const Image& image) {
+    return std::any_of(image.pixels.begin(), image.pixels.end(), isLabel);
+  }
   bool errorSays(const std::string& text) {
     return waitUntil([&] { return program_->errorOutput().find(text) != std::string::npos; }, 20);
   }
@@ -243,7 +264,7 @@ TEST_F(Keys, ResetAfterEveryDragGivesTheFirstPicture) {
   // After a resize, r gives the first picture for that size.
   XResizeWindow(dpy(), window_, 800, 500);
   XSync(dpy(), False);
-  const Image smaller = settled(frame_);
+  const Image smaller = redrawn();
   ASSERT_EQ(smaller.width, 800);
   drag({Button2}, 300, 200, 500, 260);
   const Image turned = settled(smaller);
@@ -296,6 +317,20 @@ TEST_F(Keys, EscapeAndQEndTheProgramWithTheConsoleTextComplete) {
     // Not a terminal: no hint on standard error.
     EXPECT_EQ(program_->errorOutput(), "");
   }
+}
+
+// script (util-linux) runs the program on a terminal of its own and copies everything
+// the terminal shows to standard output.
+TEST_F(Keys, OnATerminalOneLineNamesTheHelpAndQuitKeys) {
+  open(example("pentagon.txt"), "", {"script", "-q", "-e", "/dev/null", "-c"});
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return program_->output().find("0\r\nprozor: h pomoc, Esc izlaz\r\n") != std::string::npos;
+      },
+      20))
+      << program_->output();
+  key(XK_q);
+  EXPECT_EQ(program_->waitForExit(10), 0);
 }
 
 // Every key but the two that end the program, mixed with presses, drags and resizes;
