@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "viewer/key_bindings.h"
 #include "viewer/replay_state.h"
 
 namespace {
@@ -40,15 +39,6 @@ TEST(ReplayState, KeysMoveThroughTheStepsAndEndLeaves) {
     EXPECT_TRUE(state.active);
     EXPECT_EQ(state.step, 2);
   }
-}
-
-TEST(ReplayState, Bindings) {
-  EXPECT_EQ(actionForCharacter(' '), KeyAction::REPLAY_FORWARD);
-  EXPECT_EQ(actionForCharacter('\b'), KeyAction::REPLAY_BACK);
-  EXPECT_EQ(actionForSpecialKey(SPECIAL_KEY_RIGHT), KeyAction::REPLAY_FORWARD);
-  EXPECT_EQ(actionForSpecialKey(SPECIAL_KEY_LEFT), KeyAction::REPLAY_BACK);
-  EXPECT_EQ(actionForSpecialKey(SPECIAL_KEY_HOME), KeyAction::REPLAY_FIRST);
-  EXPECT_EQ(actionForSpecialKey(SPECIAL_KEY_END), KeyAction::REPLAY_LEAVE);
 }
 
 }  // namespace

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "polygon/ear_clipping.h"
+#include "polygon/ordering.h"
 #include "scene/ordered_polygon.h"
 #include "viewer/drawing.h"
 #include "viewer/keys.h"
 #include "viewer/navigation.h"
 #include "viewer/overlay_state.h"
+#include "viewer/replay_state.h"
+#include "viewer/replay_steps.h"
 #include "viewer/view_state.h"
 #include "viewer/window.h"
 #include "x_session.h"
@@ -512,6 +516,44 @@ TEST_F(ViewerGl, NearAndFarPlanesFollowTheCameraDistance) {
                  perspective(60, static_cast<float>(1024.0 / 700), c.nearPlane, c.farPlane), 1e-6,
                  c.name);
   }
+}
+
+// Every step of the replay, the passes' wide orange diagonal and big dots among them,
+// leaves the next drag step and the next default frame what they would be without it.
+TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem) {
+  loadTable({{0, 0}, {6, 0}, {3, 1}, {6, 6}, {3, 5}, {0, 6}});
+  orderVertices();
+  for (int i = 0; i < vertexTable.vertexCount; ++i) {
+    addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
+  }
+  std::FILE* trace = std::fopen("/dev/null", "w");
+  clipEars(trace);
+  std::fclose(trace);
+  const After off = frameThenDragStep();
+  for (int step = 0; step < stepCount(triangulationRecord); ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step + 1);
+    replayState = ReplayState{true, step};
+    reshape(1024, 700);
+    frameThenDragStep();
+    replayState.active = false;
+    reshape(1024, 700);
+    const After on = frameThenDragStep();
+    expectMatrix(on.projection, off.projection, 0, "projection");
+    expectMatrix(on.modelView, off.modelView, 0, "model-view");
+    EXPECT_EQ(on.mode, off.mode);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(on.colour[i], off.colour[i]) << "colour " << i;
+    }
+    EXPECT_EQ(on.pointSize, off.pointSize);
+    EXPECT_EQ(on.lineWidth, off.lineWidth);
+  }
+  replayState = ReplayState{true, FIRST_PASS_STEP};
+  reshape(1024, 700);
+  const After during = frameThenDragStep();
+  replayState = ReplayState{};
+  expectMatrix(during.projection, off.projection, 0, "a drag step during the replay");
+  EXPECT_EQ(during.lineWidth, off.lineWidth) << "the wide diagonal's width is given back";
+  EXPECT_EQ(during.pointSize, off.pointSize) << "the big dots' size is given back";
 }
 
 }  // namespace
