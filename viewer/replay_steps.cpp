@@ -18,7 +18,6 @@ struct Table {
   int count = 0;
   Entry entries[RECORD_ENTRIES];
 
-  int prev(int i) const { return i == 0 ? count - 1 : i - 1; }
   int next(int i) const { return i == count - 1 ? 0 : i + 1; }
   bool holds(int i) const { return i >= 0 && i < count; }
 };
@@ -66,9 +65,9 @@ void applyPass(const PassRecord& pass, Table& table) {
 }
 
 std::vector<int> passedOver(const ClippingRecord& clipping, const PassRecord& pass) {
-  const int from = std::max(pass.firstPassed, 0);
+  const int from = std::min(std::max(pass.firstPassed, 0), RECORD_PASSED_OVER);
   const int to = std::min(from + std::max(pass.passedCount, 0), RECORD_PASSED_OVER);
-  return std::vector<int>(clipping.passedOver + from, clipping.passedOver + std::max(from, to));
+  return std::vector<int>(clipping.passedOver + from, clipping.passedOver + to);
 }
 
 std::string number(float value) {
