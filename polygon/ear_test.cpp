@@ -1,5 +1,7 @@
 #include "polygon/ear_test.h"
 
+#include <algorithm>
+
 #include "geometry/exact_orientation.h"
 #include "geometry/intersection.h"
 #include "geometry/orientation.h"
@@ -20,22 +22,48 @@ bool inCone(int at, int toward) {
   return !(orientation(b, q, after) >= 0 && orientation(q, b, before) >= 0);
 }
 
+namespace {
+
+// Whether the edge from p to q blocks the candidate from -> to, whose box is given.
+bool blocks(const Point& from, const Point& to, const Point& p, const Point& q, float left,
+            float right, float bottom, float top) {
+  // A crossing blocks, one at an end point too, so a candidate through another vertex
+  // is blocked. The table's points all lie in z = 0.
+  if (crossInPlane(from, to, p, q)) {
+    return true;
+  }
+  // An edge whose box lies apart from the candidate's cannot cross it, and most edges
+  // of a polygon do, so the exact test below rarely runs. (Where a NaN makes it skip,
+  // the exact test would not block either.)
+  if ((p.x < left && q.x < left) || (p.x > right && q.x > right) ||
+      (p.y < bottom && q.y < bottom) || (p.y > top && q.y > top)) {
+    return false;
+  }
+  // The tolerant test takes segments meeting at a very shallow angle for parallel, so
+  // a proper crossing, decided exactly, blocks as well.
+  return crossProperly(from, to, p, q);
+}
+
+}  // namespace
+
 bool diagonalClear(int a, int b) {
   const Point& from = pointAt(a);
   const Point& to = pointAt(b);
-  for (int i = 0; i < vertexTable.vertexCount; ++i) {
-    const int j = next(i);
-    if (i == a || i == b || j == a || j == b) {
-      continue;
+  const float left = std::min(from.x, to.x), right = std::max(from.x, to.x);
+  const float bottom = std::min(from.y, to.y), top = std::max(from.y, to.y);
+  // The edges from i to next(i), in order, but for the four with a or b as an end:
+  // those starting at prev(a), a, prev(b) and b.
+  int skipped[4] = {prev(a), a, prev(b), b};
+  std::sort(skipped, skipped + 4);
+  int i = 0;
+  for (int k = 0; k <= 4; ++k) {
+    const int end = k < 4 ? skipped[k] : vertexTable.vertexCount;
+    for (; i < end; ++i) {
+      if (blocks(from, to, pointAt(i), pointAt(next(i)), left, right, bottom, top)) {
+        return false;
+      }
     }
-    // A crossing blocks, one at an end point too, so a candidate through another
-    // vertex is blocked. The tolerant test calls segments meeting at a very shallow
-    // angle parallel, so a proper crossing, decided exactly, blocks as well. The
-    // table's points all lie in z = 0.
-    if (crossInPlane(from, to, pointAt(i), pointAt(j)) ||
-        crossProperly(from, to, pointAt(i), pointAt(j))) {
-      return false;
-    }
+    i = std::max(i, end + 1);
   }
   return true;
 }
