@@ -4,7 +4,9 @@
  * after a warm-up, and then writes
  *   first_frame_ns frame_us peak_kb
  * (wall clock of the first frame, mean frame time, peak resident memory) to the file
- * named by PROBE_OUT and ends the program.
+ * named by PROBE_OUT and ends the program. With PROBE_AFTER_SIGNAL set, the frames are
+ * counted from the first SIGUSR1 on (the first frame's time stays that of the first
+ * frame), so that keys can set the picture up before the timing starts.
  *
  * With PROBE_SHARE set, it keeps the counts of probe_share.h up to date in the file
  * it names, for a reader in another process, and leaves the program running. */
@@ -13,6 +15,7 @@
 #include <GL/glx.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -69,6 +72,20 @@ static struct ProbeShare* shared(void) {
   return share;
 }
 
+static volatile sig_atomic_t started = 1;
+
+static void start(int signal) {
+  (void)signal;
+  started = 1;
+}
+
+__attribute__((constructor)) static void waitForSignal(void) {
+  if (getenv("PROBE_AFTER_SIGNAL") != NULL) {
+    started = 0;
+    signal(SIGUSR1, start);
+  }
+}
+
 /* Set by a redraw request, taken by the next frame to begin. */
 static int requested, carrying;
 
@@ -104,7 +121,7 @@ static void share(struct ProbeShare* s) {
 
 void glXSwapBuffers(Display* display, GLXDrawable drawable) {
   static void (*real)(Display*, GLXDrawable);
-  static long frames;
+  static long frames, swaps;
   static long long firstFrame, measureStart;
   if (real == NULL) {
     *(void**)&real = next("glXSwapBuffers");
@@ -115,10 +132,14 @@ void glXSwapBuffers(Display* display, GLXDrawable drawable) {
     share(s);
     return;
   }
-  ++frames;
-  if (frames == 1) {
+  if (++swaps == 1) {
     firstFrame = nowNs(CLOCK_REALTIME);
-  } else if (frames == WARM_UP) {
+  }
+  if (!started) {
+    return;
+  }
+  ++frames;
+  if (frames == WARM_UP) {
     measureStart = nowNs(CLOCK_MONOTONIC);
   } else if (frames == WARM_UP + MEASURED) {
     const double frameUs = (nowNs(CLOCK_MONOTONIC) - measureStart) / 1000.0 / MEASURED;

@@ -1,19 +1,23 @@
 // Feeds arbitrary bytes to the console phase as standard input and checks what must
 // hold for any input: the table's bounds, the number of diagonals, that every drawn
-// end is an entered point, the scene corners, and the shape of the console text. For
-// points in general position (tests/triangulation_check.h), what is drawn must be a
-// triangulation, judged exactly.
+// end is an entered point, the scene corners, the shape of the console text, and that
+// the triangulation record agrees with the trace and the scene. For points in general
+// position (tests/triangulation_check.h), what is drawn must be a triangulation,
+// judged exactly.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
+#include "scene/triangulation_record.h"
 #include "tests/console_run.h"
 #include "tests/triangulation_check.h"
+#include "viewer/replay_steps.h"
 
 namespace {
 
@@ -90,6 +94,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at = end + 1;
   }
   require(lines <= n * n, "the ear search ends");
+
+  // The record of the run: its entries passed over are the trace, and the replay's last
+  // step draws the scene.
+  const ClippingRecord& clipping = triangulationRecord.clipping;
+  std::string recorded;
+  for (int k = 0; k < clipping.passedCount; ++k) {
+    recorded += std::to_string(clipping.passedOver[k]) + "\n";
+  }
+  require(recorded == console.substr(head.size()), "the record's entries are the trace");
+  const ReplayStep last = replayStep(triangulationRecord, stepCount(triangulationRecord) - 1);
+  require(last.segments.size() == scene.segments.size(), "the last step has the scene's segments");
+  for (std::size_t i = 0; i < last.segments.size(); ++i) {
+    const Segment& a = last.segments[i];
+    const Segment& b = scene.segments[i];
+    require(a.colour == b.colour && std::memcmp(&a.a, &b.a, sizeof a.a) == 0 &&
+                std::memcmp(&a.b, &b.b, sizeof a.b) == 0,
+            "the last step draws the scene");
+  }
 
   if (n >= 3 && check::generalPosition(entered)) {
     // A pass may find no ear among stale flags (see the checker); whatever was cut

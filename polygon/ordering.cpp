@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "polygon/vertex_table.h"
+#include "scene/triangulation_record.h"
+
+static_assert(MAX_VERTICES == RECORD_ENTRIES, "the record holds the whole table");
 
 namespace {
 
@@ -85,10 +88,29 @@ void farthestFirstOnTheLastRay(int n, const float (&keys)[MAX_VERTICES]) {
   }
 }
 
+// The points as typed, before any swap, for the replay's first step.
+void recordTypedPoints(int n) {
+  OrderingRecord& record = triangulationRecord.ordering;
+  record.count = n > 0 ? n : 0;
+  for (int i = 0; i < n; ++i) {
+    const Vertex& entry = vertexTable.entries[i];
+    if (entry.typed >= 1 && entry.typed <= RECORD_ENTRIES) {
+      record.typed[entry.typed - 1] = entry.point;
+    }
+  }
+}
+
+void recordOrder(int n) {
+  for (int i = 0; i < n; ++i) {
+    triangulationRecord.ordering.order[i] = vertexTable.entries[i].typed;
+  }
+}
+
 }  // namespace
 
 void orderVertices() {
   const int n = vertexTable.vertexCount;
+  recordTypedPoints(n);
   sortByPosition(n);
 
   float keys[MAX_VERTICES];  // index 0, the pivot, has none
@@ -97,4 +119,5 @@ void orderVertices() {
   }
   sortByDirection(n, keys);
   farthestFirstOnTheLastRay(n, keys);
+  recordOrder(n);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console_run.h"
+#include "record_check.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ TEST(BadInput, Table) {
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(c.prompted) + c.trace) << c.name;
     EXPECT_EQ(describeScene(), c.scene) << c.name;
+    expectRecordMatches(c.trace, c.name);
   }
 }
 

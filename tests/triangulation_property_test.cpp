@@ -13,6 +13,7 @@
 #include "fixtures.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
+#include "record_check.h"
 #include "trace.h"
 #include "triangulation_check.h"
 
@@ -99,6 +100,7 @@ std::string triangulate(const Points& points) {
   }
   Trace trace;
   clipEars(trace.file());
+  expectRecordMatches(trace.text(), "random set");
   return check::triangulationFault(points, scene.segments);
 }
 

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "polygon/ear_clipping.h"
+#include "polygon/ordering.h"
 #include "scene/ordered_polygon.h"
 #include "viewer/drawing.h"
 #include "viewer/keys.h"
 #include "viewer/navigation.h"
 #include "viewer/overlay_state.h"
+#include "viewer/replay_state.h"
+#include "viewer/replay_steps.h"
 #include "viewer/view_state.h"
 #include "viewer/window.h"
 #include "x_session.h"
@@ -299,6 +303,91 @@ TEST_F(ViewerGl, DisplayDrawsCirclesLinesSegmentsPointsInTheirColours) {
   expectMatrix(current(GL_MODELVIEW_MATRIX), identity(), 0, "display restores the matrix");
 }
 
+// Window coordinates of what draw() sends, as GL's feedback reports them, with both
+// matrices the identity in the 1024 x 700 viewport.
+std::vector<GLfloat> feedbackOf(void (*draw)()) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  std::vector<GLfloat> buffer(1 << 12);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  buffer.resize(static_cast<std::size_t>(glRenderMode(GL_RENDER)));
+  return buffer;
+}
+
+TEST_F(ViewerGl, LineIsDrawnBetweenThePointPlusAndMinusAHundredDirections) {
+  glPointSize(7);
+  const std::vector<GLfloat> drawn = feedbackOf([] {
+    Line line;
+    line.point = Point(0.1f, 0.2f, 0);
+    line.direction = Point(0.001f, 0.002f, 0.003f);
+    drawLine(line);
+  });
+  // (0.2, 0.4, 0.3) and (0, 0, -0.3) in the viewport: x (1 + x) * 512, y (1 + y) * 350,
+  // depth (1 + z) / 2.
+  const std::vector<GLfloat> want = {GL_LINE_RESET_TOKEN, 614.4f, 490, 0.65f, 512, 350, 0.35f};
+  ASSERT_EQ(drawn.size(), want.size());
+  for (std::size_t i = 1; i < want.size(); ++i) {
+    EXPECT_NEAR(drawn[i], want[i], 1e-3) << i;
+  }
+  GLfloat pointSize;
+  glGetFloatv(GL_POINT_SIZE, &pointSize);
+  EXPECT_EQ(pointSize, 7) << "a line leaves the point size alone";
+}
+
+// The pixels of the dots a segment of zero length leaves at the middle of the viewport.
+int dotPixels() {
+  glClear(GL_COLOR_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  drawSegment(Segment({0, 0}, {0, 0}));
+  glFinish();
+  std::vector<GLubyte> rgb(3 * 16 * 16);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(512 - 8, 350 - 8, 16, 16, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  int black = 0;
+  for (std::size_t i = 0; i < rgb.size(); i += 3) {
+    black += rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0;
+  }
+  return black;
+}
+
+TEST_F(ViewerGl, EverySegmentSetsTheFourPixelDotsItself) {
+  for (int round = 0; round < 2; ++round) {
+    glPointSize(1);
+    EXPECT_EQ(dotPixels(), 16) << "round " << round << ": a 4 x 4 dot";
+  }
+}
+
+// With display as the idle callback a release would redraw anyway; here a counting
+// display and no idle callback show the request itself.
+int frames = 0;
+
+TEST_F(ViewerGl, ButtonReleaseRequestsARedraw) {
+  glutDisplayFunc([] { ++frames; });
+  glutIdleFunc(nullptr);
+  for (int i = 0; i < 20; ++i) {
+    glutMainLoopEvent();  // whatever the window system still had for the window
+  }
+  frames = 0;
+  glutMainLoopEvent();
+  ASSERT_EQ(frames, 0) << "nothing else asks for a frame";
+  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 10);
+  glutMainLoopEvent();
+  EXPECT_EQ(frames, 1) << "a press asks for one";
+  mouse(GLUT_LEFT_BUTTON, GLUT_UP, 10, 10);
+  glutMainLoopEvent();
+  EXPECT_EQ(frames, 2) << "and so does a release";
+  glutMainLoopEvent();
+  EXPECT_EQ(frames, 2);
+}
+
 // What a frame leaves behind that the next frame or drag step reads.
 struct After {
   Matrix projection, modelView;
@@ -429,89 +518,42 @@ TEST_F(ViewerGl, NearAndFarPlanesFollowTheCameraDistance) {
   }
 }
 
-// Window coordinates of what draw() sends, as GL's feedback reports them, with both
-// matrices the identity in the 1024 x 700 viewport.
-std::vector<GLfloat> feedbackOf(void (*draw)()) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  std::vector<GLfloat> buffer(1 << 12);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  buffer.resize(static_cast<std::size_t>(glRenderMode(GL_RENDER)));
-  return buffer;
-}
-
-TEST_F(ViewerGl, LineIsDrawnBetweenThePointPlusAndMinusAHundredDirections) {
-  glPointSize(7);
-  const std::vector<GLfloat> drawn = feedbackOf([] {
-    Line line;
-    line.point = Point(0.1f, 0.2f, 0);
-    line.direction = Point(0.001f, 0.002f, 0.003f);
-    drawLine(line);
-  });
-  // (0.2, 0.4, 0.3) and (0, 0, -0.3) in the viewport: x (1 + x) * 512, y (1 + y) * 350,
-  // depth (1 + z) / 2.
-  const std::vector<GLfloat> want = {GL_LINE_RESET_TOKEN, 614.4f, 490, 0.65f, 512, 350, 0.35f};
-  ASSERT_EQ(drawn.size(), want.size());
-  for (std::size_t i = 1; i < want.size(); ++i) {
-    EXPECT_NEAR(drawn[i], want[i], 1e-3) << i;
+// Every step of the replay, the passes' wide orange diagonal and big dots among them,
+// leaves the next drag step and the next default frame what they would be without it.
+TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem) {
+  loadTable({{0, 0}, {6, 0}, {3, 1}, {6, 6}, {3, 5}, {0, 6}});
+  orderVertices();
+  for (int i = 0; i < vertexTable.vertexCount; ++i) {
+    addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
   }
-  GLfloat pointSize;
-  glGetFloatv(GL_POINT_SIZE, &pointSize);
-  EXPECT_EQ(pointSize, 7) << "a line leaves the point size alone";
-}
-
-// The pixels of the dots a segment of zero length leaves at the middle of the viewport.
-int dotPixels() {
-  glClear(GL_COLOR_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  drawSegment(Segment({0, 0}, {0, 0}));
-  glFinish();
-  std::vector<GLubyte> rgb(3 * 16 * 16);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(512 - 8, 350 - 8, 16, 16, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-  int black = 0;
-  for (std::size_t i = 0; i < rgb.size(); i += 3) {
-    black += rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0;
+  std::FILE* trace = std::fopen("/dev/null", "w");
+  clipEars(trace);
+  std::fclose(trace);
+  const After off = frameThenDragStep();
+  for (int step = 0; step < stepCount(triangulationRecord); ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step + 1);
+    replayState = ReplayState{true, step};
+    reshape(1024, 700);
+    frameThenDragStep();
+    replayState.active = false;
+    reshape(1024, 700);
+    const After on = frameThenDragStep();
+    expectMatrix(on.projection, off.projection, 0, "projection");
+    expectMatrix(on.modelView, off.modelView, 0, "model-view");
+    EXPECT_EQ(on.mode, off.mode);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(on.colour[i], off.colour[i]) << "colour " << i;
+    }
+    EXPECT_EQ(on.pointSize, off.pointSize);
+    EXPECT_EQ(on.lineWidth, off.lineWidth);
   }
-  return black;
-}
-
-TEST_F(ViewerGl, EverySegmentSetsTheFourPixelDotsItself) {
-  for (int round = 0; round < 2; ++round) {
-    glPointSize(1);
-    EXPECT_EQ(dotPixels(), 16) << "round " << round << ": a 4 x 4 dot";
-  }
-}
-
-// With display as the idle callback a release would redraw anyway; here a counting
-// display and no idle callback show the request itself.
-int frames = 0;
-
-TEST_F(ViewerGl, ButtonReleaseRequestsARedraw) {
-  glutDisplayFunc([] { ++frames; });
-  glutIdleFunc(nullptr);
-  for (int i = 0; i < 20; ++i) {
-    glutMainLoopEvent();  // whatever the window system still had for the window
-  }
-  frames = 0;
-  glutMainLoopEvent();
-  ASSERT_EQ(frames, 0) << "nothing else asks for a frame";
-  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 10, 10);
-  glutMainLoopEvent();
-  EXPECT_EQ(frames, 1) << "a press asks for one";
-  mouse(GLUT_LEFT_BUTTON, GLUT_UP, 10, 10);
-  glutMainLoopEvent();
-  EXPECT_EQ(frames, 2) << "and so does a release";
-  glutMainLoopEvent();
-  EXPECT_EQ(frames, 2);
+  replayState = ReplayState{true, FIRST_PASS_STEP};
+  reshape(1024, 700);
+  const After during = frameThenDragStep();
+  replayState = ReplayState{};
+  expectMatrix(during.projection, off.projection, 0, "a drag step during the replay");
+  EXPECT_EQ(during.lineWidth, off.lineWidth) << "the wide diagonal's width is given back";
+  EXPECT_EQ(during.pointSize, off.pointSize) << "the big dots' size is given back";
 }
 
 }  // namespace
