@@ -19,6 +19,16 @@ struct OrderingRecord {
                                    // order[0] is the pivot
 };
 
+// The point typed as number (1, 2, ...), or the origin for a number never typed.
+inline Point typedPoint(const OrderingRecord& ordering, int number) {
+  return number >= 1 && number <= RECORD_ENTRIES ? ordering.typed[number - 1] : Point();
+}
+
+// Where table entry i lies once ordered.
+inline Point orderedPoint(const OrderingRecord& ordering, int i) {
+  return typedPoint(ordering, ordering.order[i]);
+}
+
 // One pass of the ear search. Entries are table indices at the moment of the pass.
 struct PassRecord {
   int start = 0;        // where the search began

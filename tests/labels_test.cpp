@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "console_run.h"
-#include "scene/ordered_polygon.h"
+#include "scene/triangulation_record.h"
 
 namespace {
 
@@ -20,27 +20,28 @@ TEST(Labels, PentagonShowsEachEntrysIndexAndTypedNumberAfterOrdering) {
   const Want want[] = {
       {0, 0, "0 (5.)"}, {4, 0, "1 (4.)"}, {2, 1, "2 (2.)"}, {4, 4, "3 (1.)"}, {0, 4, "4 (3.)"},
   };
-  ASSERT_EQ(orderedPolygon.count, 5);
+  const OrderingRecord& ordering = triangulationRecord.ordering;
+  ASSERT_EQ(ordering.count, 5);
   for (int i = 0; i < 5; ++i) {
-    const OrderedVertex& v = orderedPolygon.entries[i];
-    EXPECT_EQ(v.point.x, want[i].x) << i;
-    EXPECT_EQ(v.point.y, want[i].y) << i;
+    const Point v = orderedPoint(ordering, i);
+    EXPECT_EQ(v.x, want[i].x) << i;
+    EXPECT_EQ(v.y, want[i].y) << i;
     // Projected as a 1024 x 700 window shows the first view: 100 pixels a unit.
-    const WindowPoint p{312 + 100.0 * v.point.x, 150 + 100.0 * v.point.y, 0.5};
+    const WindowPoint p{312 + 100.0 * v.x, 150 + 100.0 * v.y, 0.5};
     Label label;
-    ASSERT_TRUE(placeLabel(i, v.typed, p, 1024, 700, label)) << i;
+    ASSERT_TRUE(placeLabel(i, ordering.order[i], p, 1024, 700, label)) << i;
     EXPECT_EQ(label.text, want[i].text);
-    EXPECT_EQ(label.x, 312 + 100 * static_cast<int>(v.point.x) + LABEL_OFFSET) << i;
-    EXPECT_EQ(label.y, 150 + 100 * static_cast<int>(v.point.y) + LABEL_OFFSET) << i;
+    EXPECT_EQ(label.x, 312 + 100 * static_cast<int>(v.x) + LABEL_OFFSET) << i;
+    EXPECT_EQ(label.y, 150 + 100 * static_cast<int>(v.y) + LABEL_OFFSET) << i;
   }
 }
 
 TEST(Labels, TheRecordStaysWhileClippingEmptiesTheTable) {
   runOn("4\n0 0\n2 0\n2 2\n0 2\n");
   EXPECT_EQ(vertexTable.vertexCount, 3) << "the ear was cut from the table";
-  EXPECT_EQ(orderedPolygon.count, 4);
+  EXPECT_EQ(triangulationRecord.ordering.count, 4);
   runOn("-3\n");
-  EXPECT_EQ(orderedPolygon.count, 0) << "a negative count is no polygon";
+  EXPECT_EQ(triangulationRecord.ordering.count, 0) << "a negative count is no polygon";
 }
 
 TEST(Labels, OnlyForVerticesInTheWindowAndTheDepthRange) {

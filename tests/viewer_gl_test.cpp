@@ -12,7 +12,6 @@
 #include "fixtures.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
-#include "scene/ordered_polygon.h"
 #include "viewer/drawing.h"
 #include "viewer/keys.h"
 #include "viewer/navigation.h"
@@ -419,11 +418,7 @@ After frameThenDragStep() {
 // the next default frame.
 TEST_F(ViewerGl, OverlaysLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem) {
   loadTable({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
-  orderedPolygon.count = 4;
-  for (int i = 0; i < 4; ++i) {
-    orderedPolygon.entries[i].point = vertexTable.entries[i].point;
-    orderedPolygon.entries[i].typed = i + 1;
-  }
+  orderVertices();  // the labels read the ordering's record
   addSegment(Segment({0, 0}, {4, 4}), YELLOW);
   const After off = frameThenDragStep();
   overlayState.help = overlayState.labels = overlayState.highContrast = true;

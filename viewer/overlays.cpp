@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "scene/ordered_polygon.h"
+#include "scene/triangulation_record.h"
 #include "viewer/help_lines.h"
 #include "viewer/labels.h"
 #include "viewer/overlay_state.h"
@@ -53,15 +53,17 @@ void drawLabels(const GLint viewport[4]) {
   GLdouble modelView[16], projection[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  for (int i = 0; i < orderedPolygon.count; ++i) {
-    const OrderedVertex& v = orderedPolygon.entries[i];
+  // The table as ordered: the clipping has since emptied the vertex table.
+  const OrderingRecord& ordering = triangulationRecord.ordering;
+  for (int i = 0; i < ordering.count; ++i) {
+    const Point v = orderedPoint(ordering, i);
     WindowPoint p;
-    if (gluProject(v.point.x, v.point.y, v.point.z, modelView, projection, viewport, &p.x, &p.y,
-                   &p.depth) != GL_TRUE) {
+    if (gluProject(v.x, v.y, v.z, modelView, projection, viewport, &p.x, &p.y, &p.depth) !=
+        GL_TRUE) {
       continue;
     }
     Label label;
-    if (!placeLabel(i, v.typed, p, viewport[2], viewport[3], label)) {
+    if (!placeLabel(i, ordering.order[i], p, viewport[2], viewport[3], label)) {
       continue;
     }
     // A halo in the background's colour keeps the text readable across lines.

@@ -26,15 +26,11 @@ int orderedCount(const TriangulationRecord& record) {
   return std::min(std::max(record.ordering.count, 0), RECORD_ENTRIES);
 }
 
-Point typedPoint(const OrderingRecord& ordering, int number) {
-  return number >= 1 && number <= RECORD_ENTRIES ? ordering.typed[number - 1] : Point();
-}
-
 Table orderedTable(const TriangulationRecord& record) {
   Table table;
   table.count = orderedCount(record);
   for (int i = 0; i < table.count; ++i) {
-    table.entries[i].point = typedPoint(record.ordering, record.ordering.order[i]);
+    table.entries[i].point = orderedPoint(record.ordering, i);
     table.entries[i].ear = i < record.clipping.count && record.clipping.firstEars[i];
     table.entries[i].ordered = i;
   }

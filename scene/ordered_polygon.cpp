@@ -1,3 +1,0 @@
-#include "scene/ordered_polygon.h"
-
-OrderedPolygon orderedPolygon;
