@@ -55,3 +55,14 @@ build_into() {
     return 1
   fi
 }
+
+# Builds the page, build-web/triangulate.html, with Debian's emscripten.
+build_page() {
+  (
+    # Debian's emcc runs its JavaScript tools with the machine's node, which finds
+    # Debian's node modules only on this path when it is not Debian's own node.
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    build_into "$root/build-web" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
+  )
+}
