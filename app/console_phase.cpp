@@ -1,5 +1,11 @@
 #include "app/console_phase.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "app/input_messages.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "polygon/vertex_table.h"
@@ -7,21 +13,89 @@
 
 namespace {
 
-// Read results are not examined: a failed read leaves its target as it was, and after
-// malformed input every later read fails too, so the remaining values stay 0.
-void readPolygon(std::FILE* in, std::FILE* out) {
-  std::fprintf(out, "unesi broj temena: ");
-  std::fscanf(in, "%d", &vertexTable.vertexCount);
-  if (vertexTable.vertexCount > MAX_VERTICES) {
-    vertexTable.vertexCount = MAX_VERTICES;
+// The input and what its reads have met. A failed read leaves its target as it was
+// (the count 0, a coordinate 0); the program goes on with that, and the user is told on
+// err. Nothing here consumes input that the reads themselves would not.
+struct Input {
+  std::FILE* in;
+  std::FILE* err;
+  // The last failed read stopped at the end of the input or at a character that no
+  // number starts with: every later read stops there too, for the same reason, and was
+  // reported already.
+  bool stuck = false;
+};
+
+// The character now at the front of the input, left there.
+int peek(std::FILE* in) {
+  const int c = std::getc(in);
+  if (c != EOF) {
+    std::ungetc(c, in);
   }
+  return c;
+}
+
+// Whether the next "%f" read can get past this character: it skips white space, and a
+// sign, a point, a digit or the first letter of inf or nan begins a number (or is
+// taken with the failed attempt at one, so the read after it starts further on).
+bool laterReadsMoveOn(int next) {
+  if (next == EOF) {
+    return false;
+  }
+  return std::isspace(next) || std::isdigit(next) ||
+         (next != '\0' && std::strchr("+-.iInN", next) != nullptr);
+}
+
+// "%ld" consumes what "%d" does; stored into the int it gives the same low 32 bits
+// that glibc's "%d" keeps of a longer number, and the long says whether it fitted.
+void readCount(Input& input) {
+  int& count = vertexTable.vertexCount;
+  long typed = count;
+  errno = 0;
+  const int result = std::fscanf(input.in, "%ld", &typed);
+  if (result != 1) {
+    reportCountNotRead(input.err, result, peek(input.in));
+    return;
+  }
+  const bool tooManyDigits = errno == ERANGE;
+  count = static_cast<int>(typed);
+  if (tooManyDigits || count != typed) {
+    reportCountOutOfRange(input.err, typed, tooManyDigits, count);
+  }
+  if (count > MAX_VERTICES) {
+    reportCountAboveTable(input.err, count);
+    count = MAX_VERTICES;
+  } else if (count < 3) {
+    reportCountBelowThree(input.err, count);
+  }
+}
+
+void readCoordinate(Input& input, float& value, char axis, int vertex, bool last) {
+  errno = 0;
+  const int result = std::fscanf(input.in, "%f", &value);
+  if (result == 1) {
+    if (!std::isfinite(value)) {
+      reportCoordinateNotFinite(input.err, axis, vertex, value, errno == ERANGE);
+    }
+    return;
+  }
+  if (input.stuck) {
+    return;
+  }
+  const int next = peek(input.in);
+  input.stuck = !laterReadsMoveOn(next);
+  reportCoordinateNotRead(input.err, axis, vertex, result, next, input.stuck, last);
+}
+
+void readPolygon(Input& input, std::FILE* out) {
+  std::fprintf(out, "unesi broj temena: ");
+  readCount(input);
   for (int k = 1; k <= vertexTable.vertexCount; ++k) {
     vertexTable.entries[k - 1].typed = k;
     Point& p = vertexTable.entries[k - 1].point;
     std::fprintf(out, "unesi x koordinatu %d. temena: ", k);
-    std::fscanf(in, "%f", &p.x);
+    readCoordinate(input, p.x, 'x', k, false);
     std::fprintf(out, "unesi y koordinatu %d. temena: ", k);
-    std::fscanf(in, "%f", &p.y);
+    readCoordinate(input, p.y, 'y', k, k == vertexTable.vertexCount);
   }
 }
 
@@ -33,12 +107,16 @@ void addOutline() {
 
 }  // namespace
 
-void runConsolePhase(std::FILE* in, std::FILE* out) {
+void runConsolePhase(std::FILE* in, std::FILE* out, std::FILE* err) {
   // Room for the outline and every diagonal, so that the passes never allocate.
   scene.segments.reserve(2 * MAX_VERTICES);
-  readPolygon(in, out);
+  Input input{in, err};
+  readPolygon(input, out);
   orderVertices();
   addOutline();
-  clipEars(out);
+  const ClippingResult clipping = clipEars(out);
+  if (clipping.noEar) {
+    reportNoEar(err, clipping.earsCut);
+  }
   std::fflush(out);
 }

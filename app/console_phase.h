@@ -9,4 +9,9 @@
 //
 // A count above the table's size reads only the first MAX_VERTICES vertices and
 // leaves the rest of the input unread.
-void runConsolePhase(std::FILE* in = stdin, std::FILE* out = stdout);
+//
+// What goes wrong with the input (a value that is no number, the input ending early, a
+// count out of range, nan or inf, a pass with no ear) is said on err, one line each as
+// it happens; out and every value stay as they would be without it. A correct input
+// writes nothing to err.
+void runConsolePhase(std::FILE* in = stdin, std::FILE* out = stdout, std::FILE* err = stderr);

@@ -34,8 +34,9 @@ int cutEar(int i) {
 
 }  // namespace
 
-void clipEars(std::FILE* trace) {
+ClippingResult clipEars(std::FILE* trace) {
   computeEarFlags();
+  ClippingResult result;
   int start = 0;
   while (vertexTable.vertexCount > 3) {
     int i = start;
@@ -43,9 +44,12 @@ void clipEars(std::FILE* trace) {
       std::fprintf(trace, "%d\n", i);
       i = next(i);
       if (i == start) {
-        return;  // no ear anywhere: nothing would change on another pass
+        result.noEar = true;  // no ear anywhere: nothing would change on another pass
+        return result;
       }
     }
     start = cutEar(i);
+    ++result.earsCut;
   }
+  return result;
 }

@@ -23,13 +23,17 @@ inline std::FILE* openInput(std::string& bytes) {
   return bytes.empty() ? std::fopen("/dev/null", "r") : fmemopen(bytes.data(), bytes.size(), "r");
 }
 
-// Runs the console phase from fresh state on the given input; returns its text.
-inline std::string runOn(const std::string& input) {
+// Runs the console phase from fresh state on the given input; returns its text. What
+// it says about the input goes to messages when given, and nowhere otherwise.
+inline std::string runOn(const std::string& input, std::string* messages = nullptr) {
   resetState();
   std::string buffer = input;
   std::FILE* in = openInput(buffer);
-  Trace out;
-  runConsolePhase(in, out.file());
+  Trace out, err;
+  runConsolePhase(in, out.file(), err.file());
   std::fclose(in);
+  if (messages != nullptr) {
+    *messages = err.text();
+  }
   return out.text();
 }

@@ -1,0 +1,112 @@
+#include "app/input_messages.h"
+
+#include <cmath>
+
+#include "polygon/vertex_table.h"
+
+namespace {
+
+const char* const PREFIX = "triangulate: ";
+
+// A character as the message shows it: in quotes, with C escapes for the invisible ones.
+struct Shown {
+  char text[8];
+};
+
+Shown shown(int c) {
+  Shown s;
+  const char* escape = c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\t' ? "\\t" : nullptr;
+  if (escape != nullptr) {
+    std::snprintf(s.text, sizeof s.text, "'%s'", escape);
+  } else if (c >= ' ' && c <= '~') {
+    std::snprintf(s.text, sizeof s.text, "'%c'", c);
+  } else {
+    std::snprintf(s.text, sizeof s.text, "'\\x%02x'", static_cast<unsigned>(c) & 0xffu);
+  }
+  return s;
+}
+
+// What stopped a read whose next character is known: the character, and for a comma the
+// reason a Croatian writer meets most often.
+void writeStop(std::FILE* err, int next) {
+  std::fprintf(err, ": citanje je stalo ispred znaka %s", shown(next).text);
+  if (next == ',') {
+    std::fprintf(err, "; decimalni separator je tocka (2.5)");
+  }
+}
+
+}  // namespace
+
+void reportCountNotRead(std::FILE* err, int result, int next) {
+  std::fputs(PREFIX, err);
+  if (result == EOF) {
+    std::fprintf(err, "ulaz je zavrsio prije broja temena");
+  } else if (next == EOF) {
+    std::fprintf(err, "broj temena nije cijeli broj i ulaz je tu zavrsio");
+  } else {
+    std::fprintf(err, "broj temena nije cijeli broj");
+    writeStop(err, next);
+  }
+  std::fprintf(err, "; broj temena je 0 i prozor ce biti prazan\n");
+}
+
+void reportCountOutOfRange(std::FILE* err, long typed, bool tooManyDigits, int stored) {
+  if (tooManyDigits) {
+    std::fprintf(err, "%sbroj temena ima previse znamenki i cita se kao %d\n", PREFIX, stored);
+  } else {
+    std::fprintf(err, "%sbroj temena %ld izvan je raspona int i cita se kao %d\n", PREFIX, typed,
+                 stored);
+  }
+}
+
+void reportCountAboveTable(std::FILE* err, int count) {
+  std::fprintf(err, "%sbroj temena %d veci je od %d: citaju se samo prvih %d temena\n", PREFIX,
+               count, MAX_VERTICES, MAX_VERTICES);
+}
+
+void reportCountBelowThree(std::FILE* err, int count) {
+  std::fprintf(err, "%sbroj temena je %d, manji od 3: nema se sto triangulirati%s\n", PREFIX, count,
+               count <= 0 ? " i prozor ce biti prazan" : "");
+}
+
+void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
+                             bool stuck, bool last) {
+  std::fputs(PREFIX, err);
+  if (result == EOF) {
+    std::fprintf(err, "ulaz je zavrsio prije %c koordinate %d. temena", axis, vertex);
+  } else if (next == EOF) {
+    std::fprintf(err, "%c koordinata %d. temena nije broj i ulaz je tu zavrsio", axis, vertex);
+  } else {
+    std::fprintf(err, "%c koordinata %d. temena nije broj", axis, vertex);
+    writeStop(err, next);
+  }
+  if (last) {
+    std::fprintf(err, "; ona ostaje 0\n");
+  } else if (stuck) {
+    std::fprintf(err, "; ona i sve kasnije koordinate ostaju 0\n");
+  } else {
+    std::fprintf(err, "; ona ostaje 0, a citanje se nastavlja od toga znaka\n");
+  }
+}
+
+void reportCoordinateNotFinite(std::FILE* err, char axis, int vertex, float value,
+                               bool overflowed) {
+  const char* sign = std::signbit(value) ? "-" : "";
+  if (std::isnan(value)) {
+    std::fprintf(err, "%s%c koordinata %d. temena procitana je kao %snan i takva ostaje\n", PREFIX,
+                 axis, vertex, sign);
+  } else if (overflowed) {
+    std::fprintf(err, "%s%c koordinata %d. temena izvan je raspona float i postaje %sinf\n", PREFIX,
+                 axis, vertex, sign);
+  } else {
+    std::fprintf(err, "%s%c koordinata %d. temena procitana je kao %sinf i takva ostaje\n", PREFIX,
+                 axis, vertex, sign);
+  }
+}
+
+void reportNoEar(std::FILE* err, int earsCut) {
+  std::fprintf(err,
+               "%snijedno od preostalih temena nije uho: triangulacija staje nakon %d trokuta "
+               "(obicno zbog ponovljenih tocaka ili tocaka na jednom pravcu)\n",
+               PREFIX, earsCut);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+
+// The lines the console phase writes to standard error when the input is not what the
+// dialogue asks for: one line each, "triangulate: ...", in Croatian written without
+// diacritics like the prompts.
+// Vertices are numbered as in the prompts, from 1. None of them changes what is read.
+
+// The count could not be read: result is what fscanf returned, next the character
+// now at the front of the input (EOF at its end). The count stays 0.
+void reportCountNotRead(std::FILE* err, int result, int next);
+
+// The count typed does not fit an int; it is taken as stored. tooManyDigits when it
+// did not even fit a long, so the typed value itself is not known.
+void reportCountOutOfRange(std::FILE* err, long typed, bool tooManyDigits, int stored);
+
+// A count above the table's size: only the first MAX_VERTICES vertices are read.
+void reportCountAboveTable(std::FILE* err, int count);
+
+// A count below 3: nothing to triangulate; at 0 or below the window stays empty.
+void reportCountBelowThree(std::FILE* err, int count);
+
+// A coordinate could not be read and stays 0. stuck when every later read stops at the
+// same place (the end of the input, or a character no number starts with); last when
+// it was the last value the dialogue asks for.
+void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
+                             bool stuck, bool last);
+
+// A coordinate read as nan or inf, or rounded to inf (overflowed) because it is
+// beyond the float range.
+void reportCoordinateNotFinite(std::FILE* err, char axis, int vertex, float value, bool overflowed);
+
+// A pass of the ear search found no ear: the triangulation stopped after earsCut
+// triangles.
+void reportNoEar(std::FILE* err, int earsCut);

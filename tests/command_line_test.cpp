@@ -1,0 +1,150 @@
+// The real program as a command: --help and --version answer before anything is read
+// and need no display, the other arguments still reach the window system, the input
+// messages go to standard error, and an installed copy runs the typical session.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/usage.h"
+#include "run_program.h"
+#include "trace.h"
+
+namespace {
+
+std::string example(const std::string& name) {
+  std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
+  EXPECT_TRUE(file) << "missing example " << name;
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string usage() {
+  Trace text;
+  printUsage(text.file());
+  return text.text();
+}
+
+// Without a display the console phase runs in full, then freeglut gives up.
+const std::string NO_DISPLAY = "failed to open display";
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutReadingOrADisplay) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"--help", {"--help"}, usage()},
+      {"-h", {"-h"}, usage()},
+      {"--help after a window-system option", {"-display", ":1", "--help"}, usage()},
+      {"--version", {"--version"}, "triangulate " TRIANGULATE_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {TRIANGULATE_BINARY};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    // Standard input stays open: a program that read it would wait there.
+    const ProgramRun run = runProgram(argv, "5\n", false, 30);
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.out, c.want) << c.name;
+    EXPECT_EQ(run.out.find("unesi"), std::string::npos) << c.name;
+    EXPECT_EQ(run.err, "") << c.name;
+  }
+}
+
+TEST(CommandLine, HelpSaysWhatToTypeAndEveryBinding) {
+  const std::string help = usage();
+  for (const char* part :
+       {"Upotreba: triangulate", "broj temena", "x i y koordinata",
+        "Decimalni separator je tocka: 2.5, ne 2,5", "-h, --help", "--version", "freeglut"}) {
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+  }
+  for (int i = 0; i < BINDING_LINE_COUNT; ++i) {
+    const std::string line = std::string(BINDING_LINES[i].keys);
+    EXPECT_NE(help.find("  " + line), std::string::npos) << line;
+    EXPECT_NE(help.find(BINDING_LINES[i].meaning), std::string::npos) << line;
+  }
+  for (char c : help) {
+    EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << "not plain ASCII: " << int(c);
+  }
+}
+
+// Help that cannot be written ends with status 1, so a script sees that it failed.
+TEST(CommandLine, HelpToAFullDeviceFails) {
+  const int full = open("/dev/full", O_WRONLY);
+  if (full < 0) {
+    GTEST_SKIP() << "no /dev/full";
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(full, STDOUT_FILENO);
+    execl(TRIANGULATE_BINARY, TRIANGULATE_BINARY, "--help", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(full);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+TEST(CommandLine, MessagesGoToStandardErrorAndTheConsoleTextStays) {
+  const ProgramRun run = runProgram({TRIANGULATE_BINARY}, "5\n4 4\n2,1\n0 4\n4 0\n0 0\n");
+  EXPECT_EQ(run.out,
+            "unesi broj temena: "
+            "unesi x koordinatu 1. temena: unesi y koordinatu 1. temena: "
+            "unesi x koordinatu 2. temena: unesi y koordinatu 2. temena: "
+            "unesi x koordinatu 3. temena: unesi y koordinatu 3. temena: "
+            "unesi x koordinatu 4. temena: unesi y koordinatu 4. temena: "
+            "unesi x koordinatu 5. temena: unesi y koordinatu 5. temena: "
+            "0\n1\n2\n3\n4\n");
+  EXPECT_EQ(run.err.rfind("triangulate: y koordinata 2. temena nije broj: citanje je stalo "
+                          "ispred znaka ','; decimalni separator je tocka (2.5); ona i sve "
+                          "kasnije koordinate ostaju 0\n"
+                          "triangulate: nijedno od preostalih temena nije uho: triangulacija "
+                          "staje nakon 0 trokuta (obicno zbog ponovljenih tocaka ili tocaka na "
+                          "jednom pravcu)\n",
+                          0),
+            0u)
+      << run.err;
+  EXPECT_NE(run.err.find(NO_DISPLAY), std::string::npos) << run.err;
+}
+
+TEST(CommandLine, OtherArgumentsGoToTheWindowSystem) {
+  const ProgramRun run =
+      runProgram({TRIANGULATE_BINARY, "-display", ":99999"}, example("pentagon.txt"));
+  EXPECT_EQ(run.out, example("pentagon.out"));
+  EXPECT_NE(run.err.find(NO_DISPLAY + " ':99999'"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("triangulate: "), std::string::npos) << "a correct input says nothing";
+}
+
+TEST(CommandLine, AnInstalledCopyRunsTheTypicalSession) {
+  char name[] = "/tmp/triangulate-prefix-XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  const std::filesystem::path prefix = name;
+  const ProgramRun install = runProgram(
+      {CMAKE_COMMAND, "--install", BUILD_DIR, "--prefix", prefix.string()}, "", true, 120);
+  EXPECT_EQ(install.status, 0) << install.out << install.err;
+
+  const std::filesystem::path installed = prefix / "bin" / "triangulate";
+  struct stat info {};
+  ASSERT_EQ(stat(installed.c_str(), &info), 0) << installed;
+  EXPECT_TRUE(info.st_mode & S_IXUSR) << "not executable";
+  const ProgramRun run = runProgram({installed.string()}, example("pentagon.txt"));
+  EXPECT_EQ(run.out, example("pentagon.out"));
+  EXPECT_NE(run.err.find(NO_DISPLAY), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("triangulate: "), std::string::npos) << run.err;
+  EXPECT_EQ(runProgram({installed.string(), "--version"}, "").out,
+            "triangulate " TRIANGULATE_VERSION "\n");
+  std::filesystem::remove_all(prefix);
+}
+
+}  // namespace
