@@ -9,6 +9,7 @@
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "polygon/vertex_table.h"
+#include "scene/ordered_polygon.h"
 #include "scene/scene.h"
 
 namespace {
@@ -99,6 +100,18 @@ void readPolygon(Input& input, std::FILE* out) {
   }
 }
 
+static_assert(ORDERED_CAPACITY == MAX_VERTICES, "the copy holds the whole table");
+
+// Kept for the viewer's labels: the clipping that follows shrinks the table.
+void recordOrder() {
+  // A negative count read from the input is an empty polygon.
+  orderedPolygon.count = vertexTable.vertexCount > 0 ? vertexTable.vertexCount : 0;
+  for (int i = 0; i < orderedPolygon.count; ++i) {
+    orderedPolygon.entries[i].point = pointAt(i);
+    orderedPolygon.entries[i].typed = vertexTable.entries[i].typed;
+  }
+}
+
 void addOutline() {
   for (int i = 0; i < vertexTable.vertexCount; ++i) {
     addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
@@ -113,6 +126,7 @@ void runConsolePhase(std::FILE* in, std::FILE* out, std::FILE* err) {
   Input input{in, err};
   readPolygon(input, out);
   orderVertices();
+  recordOrder();
   addOutline();
   const ClippingResult clipping = clipEars(out);
   if (clipping.noEar) {

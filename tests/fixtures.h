@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "polygon/vertex_table.h"
+#include "scene/ordered_polygon.h"
 #include "scene/scene.h"
 
 // The program's state is three globals; every test starts from their start-up values.
 inline void resetState() {
   vertexTable = VertexTable{};
   scene = Scene{};
+  orderedPolygon = OrderedPolygon{};
 }
 
 // Puts the points into the table in the given order, as if they had been read.

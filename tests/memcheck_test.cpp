@@ -4,6 +4,9 @@
 // GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -61,6 +64,45 @@ TEST(Memcheck, TypicalRunDragsAndClose) {
     }
     return text + "0\n";
   }());
+}
+
+// Every key once (overlays on, a fit, a reset, a picture written), then q.
+TEST(Memcheck, EveryKeyThenQuit) {
+  XServer server;
+  ASSERT_NE(server.display(), nullptr);
+  char folder[] = "/tmp/triangulate-memcheck-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string log = std::string(MEMCHECK_LOG) + ".keys";
+  Program program(server, "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
+                  {"valgrind", "--error-exitcode=99", "--leak-check=full", "--keep-debuginfo=yes",
+                   "--errors-for-leak-kinds=definite", "--num-callers=40",
+                   "--suppressions=" MESA_SUPPRESSIONS, "--log-file=" + log},
+                  folder);
+  Display* dpy = server.display();
+  Window window = 0;
+  ASSERT_TRUE(waitUntil(
+      [&] { return (window = findWindow(dpy, "Geometrija - prikaz zadatka")) != 0; }, 120));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const Image image = capture(dpy, window);
+        return image.width > 0 && image.at(0, 0).r == 230;
+      },
+      120));
+  XSetInputFocus(dpy, window, RevertToParent, CurrentTime);
+  for (KeySym k : {XK_l, XK_h, XK_k, XK_f, XK_r, XK_question, XK_F1, XK_p}) {
+    pressKey(dpy, k);
+  }
+  const std::string picture = std::string(folder) + "/triangulate-1.png";
+  EXPECT_TRUE(waitUntil([&] { return access(picture.c_str(), F_OK) == 0; }, 120));
+  pressKey(dpy, XK_q);
+  const int status = program.waitForExit(120);
+  std::ifstream file(log);
+  std::stringstream report;
+  report << file.rdbuf();
+  EXPECT_EQ(status, 0) << report.str();
+  EXPECT_NE(program.errorOutput().find("slika spremljena: triangulate-1.png"), std::string::npos);
+  unlink(picture.c_str());
+  rmdir(folder);
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "scene/ordered_polygon.h"
 #include "viewer/drawing.h"
+#include "viewer/keys.h"
 #include "viewer/navigation.h"
+#include "viewer/overlay_state.h"
 #include "viewer/view_state.h"
 #include "viewer/window.h"
 #include "x_session.h"
@@ -96,6 +99,7 @@ class ViewerGl : public testing::Test {
     ASSERT_NE(server_->display(), nullptr);
     resetState();
     viewState = ViewState{};
+    overlayState = OverlayState{};
     addSegment(Segment({0, 0}, {4, 0}), BLACK);
     addSegment(Segment({4, 4}, {0, 4}), BLACK);
     placeView();
@@ -293,6 +297,136 @@ TEST_F(ViewerGl, DisplayDrawsCirclesLinesSegmentsPointsInTheirColours) {
   EXPECT_EQ(pointSize, 4);
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   expectMatrix(current(GL_MODELVIEW_MATRIX), identity(), 0, "display restores the matrix");
+}
+
+// What a frame leaves behind that the next frame or drag step reads.
+struct After {
+  Matrix projection, modelView;
+  GLint mode;
+  GLfloat colour[4], pointSize, lineWidth, clearColour[4];
+  GLboolean scissor, blend, pointSmooth;
+};
+
+After frameThenDragStep() {
+  display();
+  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 200);
+  motion(340, 230);
+  mouse(GLUT_LEFT_BUTTON, GLUT_UP, 340, 230);
+  After a;
+  a.projection = current(GL_PROJECTION_MATRIX);
+  a.modelView = current(GL_MODELVIEW_MATRIX);
+  glGetIntegerv(GL_MATRIX_MODE, &a.mode);
+  glGetFloatv(GL_CURRENT_COLOR, a.colour);
+  glGetFloatv(GL_POINT_SIZE, &a.pointSize);
+  glGetFloatv(GL_LINE_WIDTH, &a.lineWidth);
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, a.clearColour);
+  a.scissor = glIsEnabled(GL_SCISSOR_TEST);
+  a.blend = glIsEnabled(GL_BLEND);
+  a.pointSmooth = glIsEnabled(GL_POINT_SMOOTH);
+  return a;
+}
+
+// An overlay that leaked a matrix or a state would move the next drag step or change
+// the next default frame.
+TEST_F(ViewerGl, OverlaysLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem) {
+  loadTable({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+  orderedPolygon.count = 4;
+  for (int i = 0; i < 4; ++i) {
+    orderedPolygon.entries[i].point = vertexTable.entries[i].point;
+    orderedPolygon.entries[i].typed = i + 1;
+  }
+  addSegment(Segment({0, 0}, {4, 4}), YELLOW);
+  const After off = frameThenDragStep();
+  overlayState.help = overlayState.labels = overlayState.highContrast = true;
+  reshape(1024, 700);
+  const After on = frameThenDragStep();
+  expectMatrix(on.projection, off.projection, 0, "projection");
+  expectMatrix(on.modelView, off.modelView, 0, "model-view");
+  EXPECT_EQ(on.mode, off.mode);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(on.colour[i], off.colour[i]) << "colour " << i;
+    EXPECT_EQ(on.clearColour[i], off.clearColour[i]) << "clear colour " << i;
+  }
+  EXPECT_EQ(on.pointSize, off.pointSize);
+  EXPECT_EQ(on.lineWidth, off.lineWidth);
+  EXPECT_EQ(on.scissor, off.scissor);
+  EXPECT_EQ(on.blend, off.blend);
+  EXPECT_EQ(on.pointSmooth, off.pointSmooth);
+}
+
+TEST_F(ViewerGl, ResetGivesTheFirstMatricesExactlyAndEndsTheDrags) {
+  const Matrix firstModelView = current(GL_MODELVIEW_MATRIX);
+  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 200);
+  motion(350, 260);
+  mouse(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 350, 260);
+  mouse(GLUT_MIDDLE_BUTTON, GLUT_UP, 350, 260);
+  mouse(GLUT_MIDDLE_BUTTON, GLUT_DOWN, 350, 260);
+  motion(420, 200);
+  mouse(GLUT_RIGHT_BUTTON, GLUT_DOWN, 420, 200);
+  motion(420, 300);
+  fitView();  // a fit moves the camera too
+  mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
+  resetView();
+  expectMatrix(current(GL_PROJECTION_MATRIX), start_, 0, "projection");
+  expectMatrix(current(GL_MODELVIEW_MATRIX), firstModelView, 0, "model-view");
+  GLint mode;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  EXPECT_EQ(mode, GL_PROJECTION) << "drags act on the projection again";
+  EXPECT_FALSE(viewState.leftDown || viewState.middleDown || viewState.rightDown);
+  EXPECT_EQ(viewState.cameraDistance, 4);
+  motion(200, 200);  // the drag that was on when r came does nothing
+  expectMatrix(current(GL_PROJECTION_MATRIX), start_, 0, "after the ended drag");
+}
+
+TEST_F(ViewerGl, FitPutsTheOutlinesBoxInTheMiddleOfTheWindow) {
+  resetState();
+  addSegment(Segment({100, 100}, {104, 100}), BLACK);
+  addSegment(Segment({104, 100}, {104, 104}), BLACK);
+  placeView();
+  reshape(1024, 700);
+  fitView();
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const Matrix mv = current(GL_MODELVIEW_MATRIX), pr = current(GL_PROJECTION_MATRIX);
+  double x0, y0, x1, y1, z;
+  gluProject(100, 100, 0, mv.data(), pr.data(), viewport, &x0, &y0, &z);
+  gluProject(104, 104, 0, mv.data(), pr.data(), viewport, &x1, &y1, &z);
+  EXPECT_NEAR((x0 + x1) / 2, 512, 1e-3);
+  EXPECT_NEAR((y0 + y1) / 2, 350, 1e-3);
+  EXPECT_NEAR((y1 - y0) / 700, 0.9, 1e-5);
+  GLint mode;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  EXPECT_EQ(mode, GL_PROJECTION);
+}
+
+// The near plane at half a distance below 1, the far plane at twice one from 1000 on,
+// in both places that set the projection.
+TEST_F(ViewerGl, NearAndFarPlanesFollowTheCameraDistance) {
+  struct Case {
+    const char* name;
+    float size;  // of the square outline from the origin, which is the distance
+    double nearPlane, farPlane;
+  };
+  const Case cases[] = {
+      {"a half", 0.5f, 0.25, 1000},
+      {"four", 4, 1, 1000},
+      {"1200", 1200, 1, 2400},
+  };
+  for (const Case& c : cases) {
+    resetState();
+    addSegment(Segment({0, 0}, {c.size, c.size}), BLACK);
+    placeView();
+    ASSERT_EQ(viewState.cameraDistance, c.size) << c.name;
+    const double h = c.size / 2;
+    expectMatrix(
+        current(GL_PROJECTION_MATRIX),
+        multiply(perspective(60, 1, c.nearPlane, c.farPlane), translation(-h, -h, -c.size)), 1e-6,
+        c.name);
+    reshape(1024, 700);
+    expectMatrix(current(GL_PROJECTION_MATRIX),
+                 perspective(60, static_cast<float>(1024.0 / 700), c.nearPlane, c.farPlane), 1e-6,
+                 c.name);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "x_session.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -153,10 +154,13 @@ Window findWindow(Display* display, const char* title) {
 }
 
 Program::Program(const XServer& server, const std::string& input,
-                 const std::vector<std::string>& wrapper) {
+                 const std::vector<std::string>& wrapper, const std::string& folder) {
   char path[] = "/tmp/triangulate-out-XXXXXX";
   const int outFd = mkstemp(path);
   outputPath_ = path;
+  char errorPath[] = "/tmp/triangulate-err-XXXXXX";
+  const int errFd = mkstemp(errorPath);
+  errorPath_ = errorPath;
   int in[2];
   if (pipe(in) != 0) {
     ADD_FAILURE() << "pipe failed";
@@ -168,6 +172,10 @@ Program::Program(const XServer& server, const std::string& input,
     close(in[1]);
     dup2(in[0], STDIN_FILENO);
     dup2(outFd, STDOUT_FILENO);
+    dup2(errFd, STDERR_FILENO);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) {
+      _exit(126);
+    }
     setenv("DISPLAY", server.name().c_str(), 1);
     std::vector<std::string> words = wrapper;
     words.push_back(TRIANGULATE_BINARY);
@@ -181,6 +189,7 @@ Program::Program(const XServer& server, const std::string& input,
   }
   close(in[0]);
   close(outFd);
+  close(errFd);
   signal(SIGPIPE, SIG_IGN);  // a program that ends early must not end the test
   // The pipe holds far more than any polygon's text, so this never waits for the reader.
   const ssize_t written = write(in[1], input.data(), input.size());
@@ -194,6 +203,7 @@ Program::~Program() {
     waitpid(pid_, nullptr, 0);
   }
   unlink(outputPath_.c_str());
+  unlink(errorPath_.c_str());
 }
 
 bool Program::running() {
@@ -227,11 +237,23 @@ int Program::waitForExit(double timeoutSeconds) {
   return ended ? status : -1;
 }
 
-std::string Program::output() const {
-  std::ifstream file(outputPath_);
+namespace {
+
+std::string contents(const std::string& path) {
+  std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+}  // namespace
+
+std::string Program::output() const {
+  return contents(outputPath_);
+}
+
+std::string Program::errorOutput() const {
+  return contents(errorPath_);
 }
 
 void requestClose(Display* display, Window window) {
@@ -258,5 +280,26 @@ void pressButton(Display* display, unsigned button) {
 
 void releaseButton(Display* display, unsigned button) {
   XTestFakeButtonEvent(display, button, False, CurrentTime);
+  XSync(display, False);
+}
+
+void pressKey(Display* display, KeySym key) {
+  const KeyCode code = XKeysymToKeycode(display, key);
+  if (code == 0) {
+    ADD_FAILURE() << "no key on the keyboard for key symbol " << key;
+    return;
+  }
+  // Shift when the symbol is on the key's second level only.
+  const bool shift = XkbKeycodeToKeysym(display, code, 0, 0) != key &&
+                     XkbKeycodeToKeysym(display, code, 0, 1) == key;
+  const KeyCode shiftCode = XKeysymToKeycode(display, XK_Shift_L);
+  if (shift) {
+    XTestFakeKeyEvent(display, shiftCode, True, CurrentTime);
+  }
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  if (shift) {
+    XTestFakeKeyEvent(display, shiftCode, False, CurrentTime);
+  }
   XSync(display, False);
 }

@@ -47,12 +47,13 @@ Image capture(Display* display, Window window);
 Window findWindow(Display* display, const char* title);
 
 // The real program on the server, its standard input fed through a pipe and its
-// standard output kept.
+// standard output and standard error kept.
 class Program {
  public:
-  // wrapper, when given, runs the program (such as valgrind and its options).
+  // wrapper, when given, runs the program (such as valgrind and its options); folder,
+  // when given, is its working directory.
   Program(const XServer& server, const std::string& input,
-          const std::vector<std::string>& wrapper = {});
+          const std::vector<std::string>& wrapper = {}, const std::string& folder = "");
   ~Program();  // ends the program if it still runs
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -60,11 +61,13 @@ class Program {
   // Waits for the program to end; its exit status, or -1 on timeout.
   int waitForExit(double timeoutSeconds);
   bool running();
-  std::string output() const;  // everything it wrote to standard output so far
+  std::string output() const;       // everything it wrote to standard output so far
+  std::string errorOutput() const;  // and to standard error
 
  private:
   pid_t pid_ = -1;
   std::string outputPath_;
+  std::string errorPath_;
 };
 
 // Sends the window manager's close request, as a title bar's close button does.
@@ -74,3 +77,6 @@ void requestClose(Display* display, Window window);
 void movePointer(Display* display, int x, int y);
 void pressButton(Display* display, unsigned button);
 void releaseButton(Display* display, unsigned button);
+// A key press and release, with Shift held when the key symbol needs it (such as '?').
+// The key goes to the window that has the input focus.
+void pressKey(Display* display, KeySym key);

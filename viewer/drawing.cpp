@@ -3,6 +3,10 @@
 #include <GL/freeglut.h>
 
 #include "scene/scene.h"
+#include "viewer/high_contrast.h"
+#include "viewer/overlay_state.h"
+#include "viewer/overlays.h"
+#include "viewer/screenshot.h"
 #include "viewer/view_math.h"
 
 void setColour(ColourCode code) {
@@ -62,19 +66,25 @@ void drawPoint(Point p) {
 void display() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
-  for (const Circle& c : scene.circles) {
-    drawCircle(c);
-  }
-  for (const Line& l : scene.lines) {
-    drawLine(l);
-  }
-  for (const Segment& s : scene.segments) {
-    drawSegment(s);
-  }
-  for (const Point& p : scene.points) {
-    drawPoint(p);
+  if (overlayState.highContrast) {
+    drawSceneHighContrast();
+  } else {
+    for (const Circle& c : scene.circles) {
+      drawCircle(c);
+    }
+    for (const Line& l : scene.lines) {
+      drawLine(l);
+    }
+    for (const Segment& s : scene.segments) {
+      drawSegment(s);
+    }
+    for (const Point& p : scene.points) {
+      drawPoint(p);
+    }
   }
   glPopMatrix();
+  drawOverlays();        // no GL call while every overlay is off
+  savePendingPicture();  // the finished frame, before it is shown
   glFlush();
   glutSwapBuffers();
 }

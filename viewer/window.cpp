@@ -3,7 +3,9 @@
 #include <GL/freeglut.h>
 
 #include "scene/scene.h"
+#include "viewer/clip_planes.h"
 #include "viewer/drawing.h"
+#include "viewer/keys.h"
 #include "viewer/navigation.h"
 #include "viewer/view_math.h"
 #include "viewer/view_state.h"
@@ -15,7 +17,8 @@ void reshape(int w, int h) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glViewport(0, 0, w, h);
-  gluPerspective(60, aspectRatio(w, h), 1, 1000);
+  const ClipPlanes planes = clipPlanes(viewState.cameraDistance);
+  gluPerspective(60, aspectRatio(w, h), planes.nearPlane, planes.farPlane);
 }
 
 void openWindow(int argc, char** argv) {
@@ -35,7 +38,8 @@ void placeView() {
 
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(60, 1, 1, 1000);
+  const ClipPlanes planes = clipPlanes(camera.cameraDistance);
+  gluPerspective(60, 1, planes.nearPlane, planes.farPlane);
   gluLookAt(camera.centreX, camera.centreY, camera.cameraDistance, camera.centreX, camera.centreY,
             0, 0, 1, 0);
   glMatrixMode(GL_MODELVIEW);
@@ -52,5 +56,8 @@ void startViewer(int argc, char** argv) {
   glutMouseFunc(mouse);
   glutMotionFunc(motion);
   glutReshapeFunc(reshape);
+  glutKeyboardFunc(keyboard);
+  glutSpecialFunc(specialKey);
+  announceKeys();
   glutMainLoop();
 }

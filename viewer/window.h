@@ -10,6 +10,7 @@ void startViewer(int argc, char** argv);
 void openWindow(int argc, char** argv);
 void placeView();
 
-// Sets the viewport and the perspective for a w x h window. The projection stays the
+// Sets the viewport and the perspective for a w x h window, with near and far planes
+// that keep a scene at the camera distance in view. The projection stays the
 // current matrix, so drags act on it, and a resize discards them.
 void reshape(int w, int h);

@@ -1,0 +1,3 @@
+#include "scene/ordered_polygon.h"
+
+OrderedPolygon orderedPolygon;

@@ -1,0 +1,105 @@
+#include "viewer/help_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "viewer/key_bindings.h"
+#include "viewer/overlay_state.h"
+
+namespace {
+
+TEST(KeyBindings, EveryKeyOfTheWindowDoesItsAction) {
+  struct Case {
+    const char* name;
+    bool special;
+    int key;
+    KeyAction want;
+  };
+  const Case cases[] = {
+      {"h", false, 'h', KeyAction::TOGGLE_HELP},
+      {"?", false, '?', KeyAction::TOGGLE_HELP},
+      {"F1", true, SPECIAL_KEY_F1, KeyAction::TOGGLE_HELP},
+      {"l", false, 'l', KeyAction::TOGGLE_LABELS},
+      {"r", false, 'r', KeyAction::RESET_VIEW},
+      {"f", false, 'f', KeyAction::FIT_VIEW},
+      {"k", false, 'k', KeyAction::TOGGLE_CONTRAST},
+      {"p", false, 'p', KeyAction::SAVE_PICTURE},
+      {"Esc", false, 27, KeyAction::QUIT},
+      {"q", false, 'q', KeyAction::QUIT},
+      {"Q, with Caps Lock", false, 'Q', KeyAction::QUIT},
+      {"L, with Shift", false, 'L', KeyAction::TOGGLE_LABELS},
+      {"an unbound letter", false, 'x', KeyAction::NONE},
+      {"the character 0", false, 0, KeyAction::NONE},
+      {"a byte above ASCII", false, 0xe8, KeyAction::NONE},
+      {"F2", true, 2, KeyAction::NONE},
+      {"the special code of h's letter", true, 'h', KeyAction::NONE},
+  };
+  for (const Case& c : cases) {
+    const KeyAction got = c.special ? actionForSpecialKey(c.key)
+                                    : actionForCharacter(static_cast<unsigned char>(c.key));
+    EXPECT_EQ(got, c.want) << c.name;
+  }
+}
+
+TEST(OverlayState, EachToggleFlipsItsOwnOverlayOnly) {
+  struct Case {
+    const char* name;
+    KeyAction action;
+    OverlayState want;
+  };
+  const Case cases[] = {
+      {"help", KeyAction::TOGGLE_HELP, {true, false, false}},
+      {"labels", KeyAction::TOGGLE_LABELS, {false, true, false}},
+      {"contrast", KeyAction::TOGGLE_CONTRAST, {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    OverlayState state;
+    ASSERT_TRUE(applyToggle(c.action, state)) << c.name;
+    EXPECT_EQ(state.help, c.want.help) << c.name;
+    EXPECT_EQ(state.labels, c.want.labels) << c.name;
+    EXPECT_EQ(state.highContrast, c.want.highContrast) << c.name;
+    ASSERT_TRUE(applyToggle(c.action, state)) << c.name;
+    EXPECT_FALSE(state.help || state.labels || state.highContrast) << c.name << " twice";
+  }
+  for (KeyAction other : {KeyAction::NONE, KeyAction::RESET_VIEW, KeyAction::FIT_VIEW,
+                          KeyAction::SAVE_PICTURE, KeyAction::QUIT}) {
+    OverlayState state;
+    EXPECT_FALSE(applyToggle(other, state));
+    EXPECT_FALSE(state.help || state.labels || state.highContrast);
+  }
+}
+
+TEST(HelpLines, EveryKeyAndMouseBindingOnceInTheFontsLetters) {
+  const std::vector<HelpLine> lines = helpLines();
+  const char* const wantKeys[] = {"h, ?, F1",
+                                  "l",
+                                  "r",
+                                  "f",
+                                  "k",
+                                  "p",
+                                  "Esc, q",
+                                  "lijevi gumb",
+                                  "srednji gumb",
+                                  "desni gumb, lijevi sa srednjim"};
+  ASSERT_EQ(lines.size(), std::size(wantKeys));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_STREQ(lines[i].keys, wantKeys[i]);
+    EXPECT_GT(std::strlen(lines[i].meaning), 3u) << wantKeys[i];
+    // The bitmap fonts have no letters beyond ASCII (no c with caron and the like).
+    for (const std::string text : {lines[i].keys, lines[i].meaning}) {
+      for (unsigned char ch : text) {
+        EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << wantKeys[i] << ": " << text;
+      }
+    }
+  }
+  // Every binding's keys do what its line says.
+  for (const KeyBinding& b : keyBindings()) {
+    for (const char* ch = b.characters; *ch != '\0'; ++ch) {
+      EXPECT_EQ(actionForCharacter(static_cast<unsigned char>(*ch)), b.action) << b.keyNames;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "viewer/key_bindings.h"
+
+#include <cstring>
+
+const std::vector<KeyBinding>& keyBindings() {
+  // Capitals too, so that Caps Lock or a held Shift changes nothing.
+  static const std::vector<KeyBinding> table = {
+      {"hH?", SPECIAL_KEY_F1, KeyAction::TOGGLE_HELP, "h, ?, F1", "pomoc: ova ploca"},
+      {"lL", NO_SPECIAL_KEY, KeyAction::TOGGLE_LABELS, "l",
+       "oznake: indeks u tablici (upisani broj.)"},
+      {"rR", NO_SPECIAL_KEY, KeyAction::RESET_VIEW, "r", "pocetni pogled"},
+      {"fF", NO_SPECIAL_KEY, KeyAction::FIT_VIEW, "f", "pogled prilagoden poligonu"},
+      {"kK", NO_SPECIAL_KEY, KeyAction::TOGGLE_CONTRAST, "k", "jaki kontrast"},
+      {"pP", NO_SPECIAL_KEY, KeyAction::SAVE_PICTURE, "p", "spremi sliku (triangulate-N.png)"},
+      {"\x1bqQ", NO_SPECIAL_KEY, KeyAction::QUIT, "Esc, q", "izlaz"},
+  };
+  return table;
+}
+
+KeyAction actionForCharacter(unsigned char key) {
+  if (key == 0) {
+    return KeyAction::NONE;  // strchr would find the characters' terminator
+  }
+  for (const KeyBinding& b : keyBindings()) {
+    if (std::strchr(b.characters, key) != nullptr) {
+      return b.action;
+    }
+  }
+  return KeyAction::NONE;
+}
+
+KeyAction actionForSpecialKey(int key) {
+  if (key == NO_SPECIAL_KEY) {
+    return KeyAction::NONE;
+  }
+  for (const KeyBinding& b : keyBindings()) {
+    if (b.specialKey == key) {
+      return b.action;
+    }
+  }
+  return KeyAction::NONE;
+}

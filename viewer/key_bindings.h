@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+// What each key of the window does, as plain data: the keyboard callbacks look the key
+// up here and the help panel lists the same table, so a new key is one row here and
+// one case where the actions are carried out.
+
+enum class KeyAction {
+  NONE,
+  TOGGLE_HELP,
+  TOGGLE_LABELS,
+  RESET_VIEW,
+  FIT_VIEW,
+  TOGGLE_CONTRAST,
+  SAVE_PICTURE,
+  QUIT,
+};
+
+// Special keys by the codes the window system reports them with (GLUT_KEY_*; the
+// viewer checks that they agree). NO_SPECIAL_KEY stands for none.
+constexpr int NO_SPECIAL_KEY = 0;
+constexpr int SPECIAL_KEY_F1 = 1;
+
+struct KeyBinding {
+  const char* characters;  // every character that triggers it; "\x1b" is Esc
+  int specialKey;          // a special key that triggers it too, or NO_SPECIAL_KEY
+  KeyAction action;
+  const char* keyNames;  // the keys as the help names them
+  const char* meaning;   // what it does, in the help's words
+};
+
+const std::vector<KeyBinding>& keyBindings();
+
+KeyAction actionForCharacter(unsigned char key);
+KeyAction actionForSpecialKey(int key);

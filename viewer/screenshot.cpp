@@ -1,0 +1,58 @@
+#include "viewer/screenshot.h"
+
+#include <GL/freeglut.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "viewer/png_name.h"
+#include "viewer/png_write.h"
+
+namespace {
+
+bool pending = false;
+
+Picture readFrame() {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  Picture picture;
+  picture.width = viewport[2];
+  picture.height = viewport[3];
+  picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGB, GL_UNSIGNED_BYTE, picture.rgb.data());
+  glPopClientAttrib();
+  return picture;
+}
+
+}  // namespace
+
+void requestPicture() {
+  pending = true;
+}
+
+void savePendingPicture() {
+  if (!pending) {
+    return;
+  }
+  pending = false;
+  const Picture picture = readFrame();
+  std::string name;
+  const int fd = createNextPicture("", name);
+  if (fd < 0) {
+    std::fprintf(stderr, "slika nije spremljena (%s): %s\n", name.c_str(), std::strerror(errno));
+    return;
+  }
+  std::string why;
+  if (!writePng(fd, picture, why)) {
+    unlink(name.c_str());  // no half-written picture left behind
+    std::fprintf(stderr, "slika nije spremljena (%s): %s\n", name.c_str(), why.c_str());
+    return;
+  }
+  std::fprintf(stderr, "slika spremljena: %s\n", name.c_str());
+}
