@@ -22,8 +22,20 @@ mergeInto(LibraryManager.library, {
       {{{ makeDynCall('vii', 'GLUT.motionFunc') }}}(x, y);
     }
   },
-  $GLUT__deps: ['$Browser', 'glutPostRedisplay', '$mendedMousemove'],
-  $GLUT__postset: 'GLUT.onMousemove = mendedMousemove;',
+  // Its key handlers listen on the whole page and take every key they know, so that
+  // nothing could be typed into the text area once the program listens for keys. The
+  // program gets the keys typed anywhere but in the page's own fields.
+  $keysOutsideFields: function(handler) {
+    return function(event) {
+      var target = event.target;
+      if (target && /^(TEXTAREA|INPUT|BUTTON|SELECT)$/.test(target.tagName)) return;
+      handler(event);
+    };
+  },
+  $GLUT__deps: ['$Browser', 'glutPostRedisplay', '$mendedMousemove', '$keysOutsideFields'],
+  $GLUT__postset: 'GLUT.onMousemove = mendedMousemove;' +
+      'GLUT.onKeydown = keysOutsideFields(GLUT.onKeydown);' +
+      'GLUT.onKeyup = keysOutsideFields(GLUT.onKeyup);',
 
   // Its idle callback runs on a 4 ms timer, drawing some 170 frames a second that the
   // screen never shows; once per animation frame is as often as the display refreshes.
@@ -39,6 +51,18 @@ mergeInto(LibraryManager.library, {
       requestAnimationFrame(callback);
     }
     GLUT.idleFunc = func;
+  },
+
+  // freeglut's way out of the event loop, which emscripten's GLUT lacks: the program
+  // stops drawing and listening, as its window would close, and the page says so.
+  glutLeaveMainLoop__deps: ['$GLUT'],
+  glutLeaveMainLoop: function() {
+    GLUT.idleFunc = GLUT.displayFunc = GLUT.reshapeFunc = null;
+    GLUT.mouseFunc = GLUT.motionFunc = GLUT.passiveMotionFunc = null;
+    GLUT.keyboardFunc = GLUT.keyboardUpFunc = GLUT.specialFunc = GLUT.specialUpFunc = null;
+    if (Module['onQuit']) {
+      Module['onQuit']();
+    }
   },
 
   // A frame is complete when the program swaps; the page counts them (the browser
