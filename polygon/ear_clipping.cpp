@@ -5,6 +5,7 @@
 #include "polygon/ear_test.h"
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
+#include "scene/triangulation_record.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ void removeEntry(int i) {
   --vertexTable.vertexCount;
 }
 
-// Cuts the ear at entry i and returns where the next pass starts.
-int cutEar(int i) {
+// Cuts the ear at entry i and returns where the next pass starts; the pass's record
+// gets the cut and the neighbours' new flags.
+int cutEar(int i, PassRecord& pass) {
   const int n = vertexTable.vertexCount;
   const int after = next(i);
   const int afterNext = next(after);
@@ -28,8 +30,22 @@ int cutEar(int i) {
   // and after still see it as their neighbour, and the results depend on that.
   vertexTable.entries[before].ear = isDiagonal(beforePrev, after);
   vertexTable.entries[after].ear = isDiagonal(before, afterNext);
+  pass.cut = i;
+  pass.before = before;
+  pass.after = after;
+  pass.beforeEar = vertexTable.entries[before].ear;
+  pass.afterEar = vertexTable.entries[after].ear;
   removeEntry(i);
   return i == n - 1 ? 0 : i;
+}
+
+void recordFirstEars(ClippingRecord& record) {
+  record.count = vertexTable.vertexCount > 0 ? vertexTable.vertexCount : 0;
+  for (int i = 0; i < record.count; ++i) {
+    record.firstEars[i] = vertexTable.entries[i].ear;
+  }
+  record.passCount = 0;
+  record.passedCount = 0;
 }
 
 }  // namespace
@@ -37,18 +53,26 @@ int cutEar(int i) {
 ClippingResult clipEars(std::FILE* trace) {
   computeEarFlags();
   ClippingResult result;
+  ClippingRecord& record = triangulationRecord.clipping;
+  recordFirstEars(record);
   int start = 0;
   while (vertexTable.vertexCount > 3) {
+    PassRecord& pass = record.passes[record.passCount++];
+    pass = PassRecord{};
+    pass.start = start;
+    pass.firstPassed = record.passedCount;
     int i = start;
     while (!vertexTable.entries[i].ear) {
       std::fprintf(trace, "%d\n", i);
+      record.passedOver[record.passedCount++] = i;
+      ++pass.passedCount;
       i = next(i);
       if (i == start) {
         result.noEar = true;  // no ear anywhere: nothing would change on another pass
         return result;
       }
     }
-    start = cutEar(i);
+    start = cutEar(i, pass);
     ++result.earsCut;
   }
   return result;

@@ -1,5 +1,6 @@
 #include "polygon/ear_test.h"
 
+#include "geometry/exact_orientation.h"
 #include "geometry/intersection.h"
 #include "geometry/orientation.h"
 #include "polygon/vertex_table.h"
@@ -27,9 +28,12 @@ bool diagonalClear(int a, int b) {
     if (i == a || i == b || j == a || j == b) {
       continue;
     }
-    // Only a crossing blocks; one at an end point also blocks a candidate that runs
-    // through another vertex. The table's points all lie in z = 0.
-    if (crossInPlane(from, to, pointAt(i), pointAt(j))) {
+    // A crossing blocks, one at an end point too, so a candidate through another
+    // vertex is blocked. The tolerant test calls segments meeting at a very shallow
+    // angle parallel, so a proper crossing, decided exactly, blocks as well. The
+    // table's points all lie in z = 0.
+    if (crossInPlane(from, to, pointAt(i), pointAt(j)) ||
+        crossProperly(from, to, pointAt(i), pointAt(j))) {
       return false;
     }
   }

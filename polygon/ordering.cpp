@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "polygon/vertex_table.h"
+#include "scene/triangulation_record.h"
+
+static_assert(MAX_VERTICES == RECORD_ENTRIES, "the record holds the whole table");
 
 namespace {
 
@@ -50,10 +53,64 @@ void sortByDirection(int n, float (&keys)[MAX_VERTICES]) {
   }
 }
 
+// The closing edge runs from the last direction back to the pivot, so the vertices on
+// that last ray are walked outside in: farthest first, equal distances keeping their
+// order. Unless that ray is the only direction there is, when nothing closes over it.
+void farthestFirstOnTheLastRay(int n, const float (&keys)[MAX_VERTICES]) {
+  if (n < 3) {
+    return;
+  }
+  int first = n - 1;  // the run: equal keys (==, so never a NaN one) at the end
+  while (first > 1 && keys[first - 1] == keys[n - 1]) {
+    --first;
+  }
+  if (first == n - 1) {
+    return;  // a run of one, or a NaN last key, which equals nothing
+  }
+  bool otherDirection = false;
+  for (int k = 1; k < first; ++k) {
+    otherDirection = otherDirection || !std::isnan(keys[k]);
+  }
+  if (!otherDirection) {
+    return;
+  }
+  const Point pivot = pointAt(0);
+  float distances[MAX_VERTICES];
+  for (int k = first; k < n; ++k) {
+    distances[k] = distance(pivot, pointAt(k));
+  }
+  // Insertion by neighbour swaps: stable, and the run is short. Its keys are all equal.
+  for (int k = first + 1; k < n; ++k) {
+    for (int j = k; j > first && distances[j - 1] < distances[j]; --j) {
+      swapVertices(j - 1, j);
+      std::swap(distances[j - 1], distances[j]);
+    }
+  }
+}
+
+// The points as typed, before any swap, for the replay's first step.
+void recordTypedPoints(int n) {
+  OrderingRecord& record = triangulationRecord.ordering;
+  record.count = n > 0 ? n : 0;
+  for (int i = 0; i < n; ++i) {
+    const Vertex& entry = vertexTable.entries[i];
+    if (entry.typed >= 1 && entry.typed <= RECORD_ENTRIES) {
+      record.typed[entry.typed - 1] = entry.point;
+    }
+  }
+}
+
+void recordOrder(int n) {
+  for (int i = 0; i < n; ++i) {
+    triangulationRecord.ordering.order[i] = vertexTable.entries[i].typed;
+  }
+}
+
 }  // namespace
 
 void orderVertices() {
   const int n = vertexTable.vertexCount;
+  recordTypedPoints(n);
   sortByPosition(n);
 
   float keys[MAX_VERTICES];  // index 0, the pivot, has none
@@ -61,4 +118,6 @@ void orderVertices() {
     keys[i] = directionKey(pointAt(0), pointAt(i));
   }
   sortByDirection(n, keys);
+  farthestFirstOnTheLastRay(n, keys);
+  recordOrder(n);
 }

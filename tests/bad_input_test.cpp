@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console_run.h"
+#include "record_check.h"
 
 namespace {
 
@@ -93,9 +94,10 @@ TEST(BadInput, Table) {
        "B 0,0 0,1; B 0,1 0,2; B 0,2 0,3; B 0,3 0,0; | 0,0 0,3"},
       {"all on an oblique line", "4\n0 0\n3 3\n1 1\n2 2\n", 4, indices(0, 3),
        "B 0,0 1,1; B 1,1 2,2; B 2,2 3,3; B 3,3 0,0; | 0,0 3,3"},
-      {"many points on one ray from the pivot", "6\n0 0\n5 5\n1 1\n4 0\n2 2\n3 3\n", 6,
-       "0\n1\n2\n3\n4\n0\n",
-       "B 0,0 4,0; B 4,0 1,1; B 1,1 2,2; B 2,2 3,3; B 3,3 5,5; B 5,5 0,0; Y 0,0 1,1; | 0,0 5,5"},
+      // The ray is the last direction: walked farthest first, it fans out from (4,0).
+      {"many points on one ray from the pivot", "6\n0 0\n5 5\n1 1\n4 0\n2 2\n3 3\n", 6, "0\n",
+       "B 0,0 4,0; B 4,0 5,5; B 5,5 3,3; B 3,3 2,2; B 2,2 1,1; B 1,1 0,0; "
+       "Y 1,1 4,0; Y 4,0 3,3; Y 4,0 2,2; | 0,0 5,5"},
       {"square near +-1e38", "4\n-1e38 -1e38\n1e38 -1e38\n1e38 1e38\n-1e38 1e38\n", 4, "",
        "B -1e+38,-1e+38 1e+38,-1e+38; B 1e+38,-1e+38 1e+38,1e+38; "
        "B 1e+38,1e+38 -1e+38,1e+38; B -1e+38,1e+38 -1e+38,-1e+38; "
@@ -118,6 +120,7 @@ TEST(BadInput, Table) {
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(c.prompted) + c.trace) << c.name;
     EXPECT_EQ(describeScene(), c.scene) << c.name;
+    expectRecordMatches(c.trace, c.name);
   }
 }
 

@@ -8,17 +8,28 @@
 
 namespace {
 
-std::vector<std::pair<float, float>> tableAfterOrdering(std::initializer_list<Point> input) {
+// A position; NaN coordinates count as equal, so that a NaN vertex can be placed.
+struct XY {
+  float x, y;
+  bool operator==(const XY& o) const { return same(x, o.x) && same(y, o.y); }
+  static bool same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+};
+
+std::ostream& operator<<(std::ostream& os, const XY& p) {
+  return os << "(" << p.x << ", " << p.y << ")";
+}
+
+using Order = std::vector<XY>;
+
+Order tableAfterOrdering(std::initializer_list<Point> input) {
   loadTable(input);
   orderVertices();
-  std::vector<std::pair<float, float>> got;
+  Order got;
   for (int i = 0; i < vertexTable.vertexCount; ++i) {
-    got.emplace_back(pointAt(i).x, pointAt(i).y);
+    got.push_back({pointAt(i).x, pointAt(i).y});
   }
   return got;
 }
-
-using Order = std::vector<std::pair<float, float>>;
 
 TEST(OrderVertices, Table) {
   struct Case {
@@ -40,12 +51,25 @@ TEST(OrderVertices, Table) {
       {"lowest of the leftmost is the pivot, straight up last",
        {{0, 5}, {0, 1}, {3, 3}},
        {{0, 1}, {3, 3}, {0, 5}}},
-      {"vertical group: nearer first",
+      {"vertical group, the last direction: farthest first",
        {{0, 9}, {0, 0}, {0, 4}, {2, 1}},
-       {{0, 0}, {2, 1}, {0, 4}, {0, 9}}},
-      {"ray group in the middle: nearer first",
+       {{0, 0}, {2, 1}, {0, 9}, {0, 4}}},
+      {"oblique group, the last direction: farthest first",
        {{4, 4}, {0, 0}, {1, 1}, {3, 0}, {2, 2}},
-       {{0, 0}, {3, 0}, {1, 1}, {2, 2}, {4, 4}}},
+       {{0, 0}, {3, 0}, {4, 4}, {2, 2}, {1, 1}}},
+      {"ray group in the middle: nearer first",
+       {{4, 4}, {0, 0}, {0, 5}, {1, 1}, {3, 0}, {2, 2}},
+       {{0, 0}, {3, 0}, {1, 1}, {2, 2}, {4, 4}, {0, 5}}},
+      {"first and last rays: nearer first, then farthest first",
+       {{0, 1}, {2, -2}, {0, 0}, {1, -1}, {3, 0}, {0, 3}},
+       {{0, 0}, {1, -1}, {2, -2}, {3, 0}, {0, 3}, {0, 1}}},
+      // A NaN key equals nothing, so a last entry with one leaves no run to reorder.
+      {"last key NaN: the vertical group stays nearer first",
+       {{0, 0}, {0, 2}, {0, 1}, {3, 0}, {5, NAN}},
+       {{0, 0}, {3, 0}, {0, 1}, {0, 2}, {5, NAN}}},
+      {"one ray is the only direction: nearer first",
+       {{0, 0}, {3, 3}, {1, 1}, {2, 2}},
+       {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
       // Its key is NaN, so it never compares and keeps the place the first pass gave it.
       {"duplicate of the pivot stays put",
        {{3, 1}, {0, 0}, {0, 0}, {2, -1}},

@@ -11,6 +11,7 @@
 #include "geometry/orientation.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
+#include "record_check.h"
 #include "trace.h"
 
 namespace {
@@ -75,6 +76,7 @@ void checkTriangulation(int n, unsigned seed) {
   }
   Trace trace;
   clipEars(trace.file());
+  expectRecordMatches(trace.text(), "random set");
 
   ASSERT_GT(area(polygon), 0) << "ordering must give a counter-clockwise polygon";
   ASSERT_EQ(scene.segments.size(), static_cast<std::size_t>(2 * n - 3)) << "n - 3 diagonals";

@@ -6,6 +6,8 @@
 #include "viewer/high_contrast.h"
 #include "viewer/overlay_state.h"
 #include "viewer/overlays.h"
+#include "viewer/replay_drawing.h"
+#include "viewer/replay_state.h"
 #include "viewer/screenshot.h"
 #include "viewer/view_math.h"
 
@@ -66,7 +68,9 @@ void drawPoint(Point p) {
 void display() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
-  if (overlayState.highContrast) {
+  if (replayState.active) {
+    drawReplayScene();
+  } else if (overlayState.highContrast) {
     drawSceneHighContrast();
   } else {
     for (const Circle& c : scene.circles) {
@@ -83,6 +87,9 @@ void display() {
     }
   }
   glPopMatrix();
+  if (replayState.active) {
+    drawReplayText();
+  }
   drawOverlays();        // no GL call while every overlay is off
   savePendingPicture();  // the finished frame, before it is shown
   glFlush();

@@ -15,12 +15,20 @@ enum class KeyAction {
   TOGGLE_CONTRAST,
   SAVE_PICTURE,
   QUIT,
+  REPLAY_FORWARD,  // the algorithm's replay: one step on (from the picture: the first)
+  REPLAY_BACK,     // one step back (from the picture: the last)
+  REPLAY_FIRST,    // its first step
+  REPLAY_LEAVE,    // back to the picture
 };
 
 // Special keys by the codes the window system reports them with (GLUT_KEY_*; the
 // viewer checks that they agree). NO_SPECIAL_KEY stands for none.
 constexpr int NO_SPECIAL_KEY = 0;
 constexpr int SPECIAL_KEY_F1 = 1;
+constexpr int SPECIAL_KEY_LEFT = 100;
+constexpr int SPECIAL_KEY_RIGHT = 102;
+constexpr int SPECIAL_KEY_HOME = 106;
+constexpr int SPECIAL_KEY_END = 107;
 
 struct KeyBinding {
   const char* characters;  // every character that triggers it; "\x1b" is Esc

@@ -6,14 +6,20 @@
 #include <cstdio>
 
 #include "scene/scene.h"
+#include "scene/triangulation_record.h"
 #include "viewer/fit_view.h"
 #include "viewer/help_lines.h"
 #include "viewer/overlay_state.h"
+#include "viewer/replay_state.h"
+#include "viewer/replay_steps.h"
 #include "viewer/screenshot.h"
 #include "viewer/view_state.h"
 #include "viewer/window.h"
 
 static_assert(SPECIAL_KEY_F1 == GLUT_KEY_F1, "the bindings name special keys by GLUT's codes");
+static_assert(SPECIAL_KEY_LEFT == GLUT_KEY_LEFT && SPECIAL_KEY_RIGHT == GLUT_KEY_RIGHT &&
+                  SPECIAL_KEY_HOME == GLUT_KEY_HOME && SPECIAL_KEY_END == GLUT_KEY_END,
+              "the bindings name special keys by GLUT's codes");
 
 namespace {
 
@@ -52,7 +58,8 @@ void fitView() {
 }
 
 void performAction(KeyAction action) {
-  if (applyToggle(action, overlayState)) {
+  if (applyReplayAction(action, stepCount(triangulationRecord), replayState) ||
+      applyToggle(action, overlayState)) {
     glutPostRedisplay();
     return;
   }

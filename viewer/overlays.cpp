@@ -13,6 +13,7 @@
 #include "viewer/labels.h"
 #include "viewer/overlay_state.h"
 #include "viewer/overlay_style.h"
+#include "viewer/replay_state.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void drawOverlays() {
   glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  if (overlayState.labels) {
+  if (overlayState.labels && !replayState.active) {  // the replay labels its own steps
     drawLabels(viewport);
   }
   if (overlayState.help) {

@@ -1,0 +1,3 @@
+#include "scene/triangulation_record.h"
+
+TriangulationRecord triangulationRecord;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "geometry/primitives.h"
+
+// What the ordering and the ear clipping did, written down as they run so that the
+// viewer can replay it step by step. Plain fixed arrays sized for the vertex table's
+// 100 entries: filling them allocates nothing, and nothing here feeds back into the
+// trace or the scene.
+
+constexpr int RECORD_ENTRIES = 100;  // the vertex table's size
+// Each pass that finds an ear passes over fewer entries than the table holds, and the
+// table shrinks by one per cut; a pass without an ear passes over all of them once.
+constexpr int RECORD_PASSED_OVER = RECORD_ENTRIES * (RECORD_ENTRIES + 1) / 2;
+
+struct OrderingRecord {
+  int count = 0;                   // vertices ordered (0 for a count of 0 or below)
+  Point typed[RECORD_ENTRIES];     // typed[k - 1]: the point typed as number k
+  int order[RECORD_ENTRIES] = {};  // order[i]: the typed number of table entry i afterwards;
+                                   // order[0] is the pivot
+};
+
+// One pass of the ear search. Entries are table indices at the moment of the pass.
+struct PassRecord {
+  int start = 0;        // where the search began
+  int firstPassed = 0;  // the pass's entries in ClippingRecord::passedOver
+  int passedCount = 0;
+  int cut = -1;  // the ear cut, or -1: the pass found none and the triangulation ended
+  int before = -1, after = -1;  // the ear's neighbours, whose flags were taken anew
+  bool beforeEar = false, afterEar = false;
+};
+
+struct ClippingRecord {
+  int count = 0;                        // table entries when the clipping began
+  bool firstEars[RECORD_ENTRIES] = {};  // the flags of the first ear test
+  int passCount = 0;
+  PassRecord passes[RECORD_ENTRIES];
+  int passedCount = 0;
+  int passedOver[RECORD_PASSED_OVER] = {};  // every pass's entries, in the order written
+};
+
+struct TriangulationRecord {
+  OrderingRecord ordering;
+  ClippingRecord clipping;
+};
+
+// Beside the scene, for the life of the process; each run of the ordering and of the
+// clipping writes its own part afresh.
+extern TriangulationRecord triangulationRecord;

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "viewer/key_bindings.h"
+#include "viewer/replay_state.h"
+
+namespace {
+
+TEST(ReplayState, KeysMoveThroughTheStepsAndEndLeaves) {
+  struct Case {
+    const char* name;
+    ReplayState before;
+    KeyAction action;
+    ReplayState want;
+  };
+  const int count = 6;
+  const Case cases[] = {
+      {"forward from the picture: the first step",
+       {false, 4},
+       KeyAction::REPLAY_FORWARD,
+       {true, 0}},
+      {"forward", {true, 2}, KeyAction::REPLAY_FORWARD, {true, 3}},
+      {"forward at the last step stays", {true, 5}, KeyAction::REPLAY_FORWARD, {true, 5}},
+      {"back from the picture: the last step", {false, 0}, KeyAction::REPLAY_BACK, {true, 5}},
+      {"back", {true, 3}, KeyAction::REPLAY_BACK, {true, 2}},
+      {"back at the first step stays", {true, 0}, KeyAction::REPLAY_BACK, {true, 0}},
+      {"first from the picture", {false, 3}, KeyAction::REPLAY_FIRST, {true, 0}},
+      {"first", {true, 4}, KeyAction::REPLAY_FIRST, {true, 0}},
+      {"leave", {true, 4}, KeyAction::REPLAY_LEAVE, {false, 4}},
+      {"leave from the picture", {false, 1}, KeyAction::REPLAY_LEAVE, {false, 1}},
+  };
+  for (const Case& c : cases) {
+    ReplayState state = c.before;
+    EXPECT_TRUE(applyReplayAction(c.action, count, state)) << c.name;
+    EXPECT_EQ(state.active, c.want.active) << c.name;
+    EXPECT_EQ(state.step, c.want.step) << c.name;
+  }
+  ReplayState state{true, 2};
+  for (KeyAction other : {KeyAction::TOGGLE_LABELS, KeyAction::RESET_VIEW, KeyAction::NONE}) {
+    EXPECT_FALSE(applyReplayAction(other, count, state));
+    EXPECT_TRUE(state.active);
+    EXPECT_EQ(state.step, 2);
+  }
+}
+
+TEST(ReplayState, Bindings) {
+  EXPECT_EQ(actionForCharacter(' '), KeyAction::REPLAY_FORWARD);
+  EXPECT_EQ(actionForCharacter('\b'), KeyAction::REPLAY_BACK);
+  EXPECT_EQ(actionForSpecialKey(SPECIAL_KEY_RIGHT), KeyAction::REPLAY_FORWARD);
+  EXPECT_EQ(actionForSpecialKey(SPECIAL_KEY_LEFT), KeyAction::REPLAY_BACK);
+  EXPECT_EQ(actionForSpecialKey(SPECIAL_KEY_HOME), KeyAction::REPLAY_FIRST);
+  EXPECT_EQ(actionForSpecialKey(SPECIAL_KEY_END), KeyAction::REPLAY_LEAVE);
+}
+
+}  // namespace

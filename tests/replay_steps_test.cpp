@@ -1,0 +1,348 @@
+// What each replay step shows, from the record of a real console run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_run.h"
+#include "viewer/replay_steps.h"
+
+namespace {
+
+// One letter a vertex, in the step's order: P plain, V pivot, E ear, N no ear, S passed
+// over, C cut, + and - a neighbour's new flag (ear, no ear), R removed.
+std::string marks(const ReplayStep& step) {
+  std::string text;
+  for (const StepVertex& v : step.vertices) {
+    text += "PVENSC+-R"[static_cast<int>(v.mark)];
+  }
+  return text;
+}
+
+std::string labels(const ReplayStep& step) {
+  std::string text;
+  for (const StepVertex& v : step.vertices) {
+    text += (text.empty() ? "" : " ") + (v.label.empty() ? std::string("_") : v.label);
+  }
+  return text;
+}
+
+// Each segment as its colour's initial and its ends: "B 0,0 4,0".
+std::vector<std::string> segments(const ReplayStep& step) {
+  std::vector<std::string> text;
+  for (const Segment& s : step.segments) {
+    const char* colour = s.colour == BLACK ? "B" : s.colour == YELLOW ? "Y" : "O";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%s %g,%g %g,%g", colour, s.a.x, s.a.y, s.b.x, s.b.y);
+    text.push_back(buffer);
+  }
+  return text;
+}
+
+struct StepWant {
+  StepKind kind;
+  std::vector<std::string> caption;
+  std::string marks;
+  std::string labels;
+  std::vector<int> passedOver;
+};
+
+void expectSteps(const std::string& input, const std::vector<StepWant>& want) {
+  runOn(input);
+  ASSERT_EQ(stepCount(triangulationRecord), static_cast<int>(want.size()));
+  for (std::size_t s = 0; s < want.size(); ++s) {
+    SCOPED_TRACE(testing::Message() << "step " << s + 1);
+    const ReplayStep step = replayStep(triangulationRecord, static_cast<int>(s));
+    EXPECT_EQ(step.kind, want[s].kind);
+    EXPECT_EQ(step.caption, want[s].caption);
+    EXPECT_EQ(marks(step), want[s].marks);
+    EXPECT_EQ(labels(step), want[s].labels);
+    EXPECT_EQ(step.passedOver, want[s].passedOver);
+  }
+}
+
+const char* const ORDERING_RULE =
+    "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije, "
+    "na zadnjem dalje prije";
+const char* const STAR_SHAPED =
+    "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici";
+const char* const OUTLINE = "obris i prvi test uha: zeleno teme je uho, crveno nije";
+const char* const EAR_IS = "uho: spojnica njegovih susjeda je dijagonala mnogokuta";
+const char* const PASS_LEGEND =
+    "plavi okvir: preskoceno; narancasto: uho i njegov trokut; crni okvir: nova oznaka";
+const char* const NUMBERED =
+    "dijagonale numerirane redom kojim su rezane; svaki trokut ima svoju boju";
+
+TEST(ReplaySteps, Pentagon) {
+  // Typed (4,4) (2,1) (0,4) (4,0) (0,0); ordered (0,0) (4,0) (2,1) (4,4) (0,4).
+  expectSteps(
+      "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
+      {
+          {StepKind::TYPED_POINTS,
+           {"upisane tocke: 5, numerirane redom kojim su upisane",
+            "obrisa jos nema: sljedeci korak poreda tocke oko pivota", "korak 1 od 6"},
+           "PPPPP",
+           "1. 2. 3. 4. 5.",
+           {}},
+          {StepKind::ORDERING,
+           {"poredak: pivot je 5. tocka (0, 0), krajnja lijeva (od takvih najniza)", ORDERING_RULE,
+            STAR_SHAPED, "korak 2 od 6"},
+           "VPPPP",
+           "0 1 2 3 4",
+           {}},
+          {StepKind::OUTLINE,
+           {OUTLINE, EAR_IS, "uha: 1 3 4", "korak 3 od 6"},
+           "NENEE",
+           "0 1 2 3 4",
+           {}},
+          {StepKind::PASS,
+           {"prolaz 1: preskoceni 0, uho 1", "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2",
+            "nove oznake susjeda: 0 uho, 2 uho; zatim se tablica iza 1 pomakne za jedno mjesto",
+            PASS_LEGEND, "korak 4 od 6"},
+           "+C+EE",
+           "0 1 2 3 4",
+           {0}},
+          // Renumbered: (4,0) is gone and (2,1) is entry 1 now.
+          {StepKind::PASS,
+           {"prolaz 2: uho 1", "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2",
+            "nove oznake susjeda: 0 nije uho, 2 nije uho; zatim se tablica iza 1 pomakne za "
+            "jedno mjesto",
+            PASS_LEGEND, "korak 5 od 6"},
+           "-C-ER",
+           "0 1 2 3 _",
+           {}},
+          {StepKind::FINISHED, {"gotovo: 3 trokuta", NUMBERED, "korak 6 od 6"}, "", "", {}},
+      });
+}
+
+TEST(ReplaySteps, SixVertexStar) {
+  expectSteps(
+      "6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n",
+      {
+          {StepKind::TYPED_POINTS,
+           {"upisane tocke: 6, numerirane redom kojim su upisane",
+            "obrisa jos nema: sljedeci korak poreda tocke oko pivota", "korak 1 od 7"},
+           "PPPPPP",
+           "1. 2. 3. 4. 5. 6.",
+           {}},
+          {StepKind::ORDERING,
+           {"poredak: pivot je 1. tocka (0, 0), krajnja lijeva (od takvih najniza)", ORDERING_RULE,
+            STAR_SHAPED, "korak 2 od 7"},
+           "VPPPPP",
+           "0 1 2 3 4 5",
+           {}},
+          {StepKind::OUTLINE,
+           {OUTLINE, EAR_IS, "uha: 1 3 5", "korak 3 od 7"},
+           "NENENE",
+           "0 1 2 3 4 5",
+           {}},
+          {StepKind::PASS,
+           {"prolaz 1: preskoceni 0, uho 1", "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2",
+            "nove oznake susjeda: 0 uho, 2 uho; zatim se tablica iza 1 pomakne za jedno mjesto",
+            PASS_LEGEND, "korak 4 od 7"},
+           "+C+ENE",
+           "0 1 2 3 4 5",
+           {0}},
+          {StepKind::PASS,
+           {"prolaz 2: uho 1", "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2",
+            "nove oznake susjeda: 0 nije uho, 2 uho; zatim se tablica iza 1 pomakne za jedno "
+            "mjesto",
+            PASS_LEGEND, "korak 5 od 7"},
+           "-C+NER",
+           "0 1 2 3 4 _",
+           {}},
+          {StepKind::PASS,
+           {"prolaz 3: uho 1", "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2",
+            "nove oznake susjeda: 0 nije uho, 2 nije uho; zatim se tablica iza 1 pomakne za "
+            "jedno mjesto",
+            PASS_LEGEND, "korak 6 od 7"},
+           "-C-ERR",
+           "0 1 2 3 _ _",
+           {}},
+          {StepKind::FINISHED, {"gotovo: 4 trokuta", NUMBERED, "korak 7 od 7"}, "", "", {}},
+      });
+}
+
+TEST(ReplaySteps, PassStepPicture) {
+  runOn("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n");
+  const ReplayStep step = replayStep(triangulationRecord, FIRST_PASS_STEP + 1);
+  // The outline, the first diagonal in yellow, this pass's in orange.
+  EXPECT_EQ(segments(step),
+            (std::vector<std::string>{"B 0,0 6,0", "B 6,0 3,1", "B 3,1 6,6", "B 6,6 3,5",
+                                      "B 3,5 0,6", "B 0,6 0,0", "Y 0,0 3,1", "O 0,0 6,6"}));
+  ASSERT_EQ(step.triangles.size(), 2u);
+  const StepTriangle& earlier = step.triangles[0];
+  EXPECT_EQ(earlier.b.x, 6);  // the first ear, (6,0), in its own tint
+  EXPECT_EQ(earlier.fill.r, earTint(0).r);
+  const StepTriangle& ear = step.triangles[1];  // (0,0) (3,1) (6,6): the ear at (3,1)
+  EXPECT_EQ(ear.a.x, 0);
+  EXPECT_EQ(ear.b.x, 3);
+  EXPECT_EQ(ear.b.y, 1);
+  EXPECT_EQ(ear.c.x, 6);
+  EXPECT_EQ(ear.fill.g, earFill().g);
+  EXPECT_TRUE(step.rays.empty());
+  EXPECT_TRUE(step.numbers.empty());
+}
+
+TEST(ReplaySteps, OrderingStepHasARayToEveryOtherVertex) {
+  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  const ReplayStep step = replayStep(triangulationRecord, 1);
+  ASSERT_EQ(step.rays.size(), 4u);
+  const float ends[4][2] = {{4, 0}, {2, 1}, {4, 4}, {0, 4}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(step.rays[i].a.x, 0) << i;
+    EXPECT_EQ(step.rays[i].a.y, 0) << i;
+    EXPECT_EQ(step.rays[i].b.x, ends[i][0]) << i;
+    EXPECT_EQ(step.rays[i].b.y, ends[i][1]) << i;
+  }
+  EXPECT_TRUE(step.segments.empty()) << "no outline before the outline step";
+}
+
+// Three vertices on the last direction, straight above the pivot: the ordering's step
+// numbers them farthest first, so the closing edge runs back over none of them.
+TEST(ReplaySteps, OrderingStepOnTheLastRay) {
+  runOn("5\n0 4\n0 0\n0 9\n2 1\n0 6\n");
+  const ReplayStep step = replayStep(triangulationRecord, 1);
+  ASSERT_EQ(step.vertices.size(), 5u);
+  const float want[5][2] = {{0, 0}, {2, 1}, {0, 9}, {0, 6}, {0, 4}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(step.vertices[i].point.x, want[i][0]) << i;
+    EXPECT_EQ(step.vertices[i].point.y, want[i][1]) << i;
+    EXPECT_EQ(step.vertices[i].label, std::to_string(i));
+  }
+  EXPECT_EQ(step.caption[0],
+            "poredak: pivot je 2. tocka (0, 0), krajnja lijeva (od takvih najniza)");
+}
+
+TEST(ReplaySteps, FinishedStepNumbersTheDiagonalsAndTintsEveryTriangle) {
+  runOn("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n");
+  const ReplayStep step = replayStep(triangulationRecord, stepCount(triangulationRecord) - 1);
+  ASSERT_EQ(step.numbers.size(), 3u);
+  const float midpoints[3][2] = {{1.5f, 0.5f}, {3, 3}, {1.5f, 2.5f}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(step.numbers[k].text, std::to_string(k + 1));
+    EXPECT_EQ(step.numbers[k].at.x, midpoints[k][0]) << k;
+    EXPECT_EQ(step.numbers[k].at.y, midpoints[k][1]) << k;
+  }
+  ASSERT_EQ(step.triangles.size(), 4u) << "three cut ears and the last triangle";
+  for (std::size_t i = 0; i < step.triangles.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      const Rgb a = step.triangles[i].fill, b = step.triangles[j].fill;
+      EXPECT_FALSE(a.r == b.r && a.g == b.g && a.b == b.b) << "tints " << i << " and " << j;
+    }
+  }
+}
+
+TEST(ReplaySteps, CollinearNoEarPass) {
+  expectSteps("4\n0 0\n1 0\n2 0\n3 0\n",
+              {
+                  {StepKind::TYPED_POINTS,
+                   {"upisane tocke: 4, numerirane redom kojim su upisane",
+                    "obrisa jos nema: sljedeci korak poreda tocke oko pivota", "korak 1 od 5"},
+                   "PPPP",
+                   "1. 2. 3. 4.",
+                   {}},
+                  {StepKind::ORDERING,
+                   {"poredak: pivot je 1. tocka (0, 0), krajnja lijeva (od takvih najniza)",
+                    ORDERING_RULE, STAR_SHAPED, "korak 2 od 5"},
+                   "VPPP",
+                   "0 1 2 3",
+                   {}},
+                  {StepKind::OUTLINE,
+                   {OUTLINE, EAR_IS, "nijedno teme nije uho", "korak 3 od 5"},
+                   "NNNN",
+                   "0 1 2 3",
+                   {}},
+                  {StepKind::PASS,
+                   {"prolaz 1: preskoceni 0 1 2 3, nema uha",
+                    "nijedno teme nije uho: triangulacija ovdje zavrsava; preostalih temena: 4",
+                    "korak 4 od 5"},
+                   "SSSS",
+                   "0 1 2 3",
+                   {0, 1, 2, 3}},
+                  {StepKind::FINISHED,
+                   {"gotovo: nema trokuta",
+                    "nakon prolaza bez uha ostalo je bez triangulacije temena: 4", "korak 5 od 5"},
+                   "",
+                   "",
+                   {}},
+              });
+  const ReplayStep pass = replayStep(triangulationRecord, FIRST_PASS_STEP);
+  EXPECT_TRUE(pass.triangles.empty()) << "no ear to fill";
+  EXPECT_EQ(segments(pass).size(), 4u) << "no diagonal";
+}
+
+TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {
+  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  const int count = stepCount(triangulationRecord);
+  ASSERT_EQ(count, 6);
+  int step = 0;
+  step = stepBack(step);
+  EXPECT_EQ(step, 0);
+  for (int k = 0; k < 10; ++k) {
+    step = stepForward(step, count);
+  }
+  EXPECT_EQ(step, count - 1);
+  EXPECT_EQ(stepBack(step), count - 2);
+  // A step number outside the range shows the nearest end.
+  EXPECT_EQ(replayStep(triangulationRecord, -3).kind, StepKind::TYPED_POINTS);
+  EXPECT_EQ(replayStep(triangulationRecord, count + 5).kind, StepKind::FINISHED);
+  EXPECT_EQ(replayStep(triangulationRecord, count + 5).caption,
+            replayStep(triangulationRecord, count - 1).caption);
+}
+
+TEST(ReplaySteps, EmptyAndTinyPolygons) {
+  struct Case {
+    const char* name;
+    const char* input;
+    int steps;
+    const char* finished;
+  };
+  const Case cases[] = {
+      {"no vertices", "0\n", 4, "gotovo: nema trokuta"},
+      {"one vertex", "1\n3 3\n", 4, "gotovo: nema trokuta"},
+      {"triangle: no pass", "3\n0 0\n1 0\n0 1\n", 4, "gotovo: 1 trokut"},
+      {"square: one pass", "4\n0 0\n2 0\n2 2\n0 2\n", 5, "gotovo: 2 trokuta"},
+  };
+  for (const Case& c : cases) {
+    runOn(c.input);
+    ASSERT_EQ(stepCount(triangulationRecord), c.steps) << c.name;
+    for (int s = 0; s < c.steps; ++s) {
+      EXPECT_FALSE(replayStep(triangulationRecord, s).caption.empty()) << c.name << " " << s;
+    }
+    EXPECT_EQ(replayStep(triangulationRecord, c.steps - 1).caption.front(), c.finished) << c.name;
+  }
+}
+
+TEST(ReplaySteps, CrowdedStepsLeaveTheLabelsOff) {
+  std::string input = "100\n";
+  for (int k = 0; k < 100; ++k) {
+    input += std::to_string(k) + " " + std::to_string(k * k) + "\n";
+  }
+  runOn(input);
+  EXPECT_EQ(stepCount(triangulationRecord), FIRST_PASS_STEP + 97 + 1);
+  EXPECT_FALSE(replayStep(triangulationRecord, 0).labelsByDefault);
+  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  EXPECT_TRUE(replayStep(triangulationRecord, 0).labelsByDefault);
+}
+
+TEST(ReplaySteps, WrapCaption) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    int width;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"short lines stay", {"ab cd", "e"}, 10, {"ab cd", "e"}},
+      {"breaks at the last space that fits", {"prolaz 1: 0 1 2 3"}, 12, {"prolaz 1: 0", "1 2 3"}},
+      {"exactly the width", {"abc def"}, 7, {"abc def"}},
+      {"a longer word stands alone", {"a abcdefgh b"}, 4, {"a", "abcdefgh", "b"}},
+      {"empty line kept", {""}, 5, {""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wrapCaption(c.lines, c.width), c.want) << c.name;
+  }
+}
+
+}  // namespace

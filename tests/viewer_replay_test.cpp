@@ -1,0 +1,206 @@
+// The algorithm's replay in the real program, stepped with real key presses (XTest) on
+// a real X server and judged by the window's pixels.
+// GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "viewer_fixture.h"
+#include "x_session.h"
+
+namespace {
+
+// The caption's text colour, exactly as bitmap text draws it, give or take rounding.
+bool isCaption(Rgb8 p) {
+  return std::abs(p.r - 26) <= 1 && std::abs(p.g - 26) <= 1 && std::abs(p.b - 51) <= 1;
+}
+// The ear being cut on a pass step.
+bool isEarFill(Rgb8 p) {
+  return std::abs(p.r - 255) <= 1 && std::abs(p.g - 166) <= 1 && std::abs(p.b - 51) <= 1;
+}
+
+// The caption's pixels in the window's top rows, where it is written.
+std::vector<bool> caption(const Image& image) {
+  std::vector<bool> text;
+  for (int y = 0; y < 110; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      text.push_back(isCaption(image.at(x, y)));
+    }
+  }
+  return text;
+}
+
+int count(const std::vector<bool>& pixels) {
+  int n = 0;
+  for (bool p : pixels) {
+    n += p;
+  }
+  return n;
+}
+
+class Replay : public Viewer {
+ protected:
+  // Presses the key and waits until the picture changes from before and settles.
+  Image after(KeySym k, const Image& before) {
+    key(k);
+    return settled(before);
+  }
+  // Presses the key and waits for the given picture to come back exactly.
+  void expectBack(KeySym k, const Image& want, const char* what) {
+    key(k);
+    EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == want; }, 20)) << what;
+  }
+  // The pixel where scene point (x, y) lands in the first view of the pentagon.
+  Rgb8 pentagonPixel(const Image& image, double x, double y) {
+    int px = 0, py = 0;
+    const View view{2, 2, 4};
+    EXPECT_TRUE(view.pixelOf(x, y, px, py));
+    return image.at(px, py);
+  }
+};
+
+TEST_F(Replay, SpaceChangesThePictureAndTheCaption) {
+  open(example("pentagon.txt"));
+  EXPECT_EQ(count(caption(frame_)), 0) << "no caption on the picture";
+  const Image typed = after(XK_space, frame_);
+  EXPECT_GT(count(caption(typed)), 100) << "the first step has a caption";
+  const Image ordering = after(XK_space, typed);
+  EXPECT_GT(count(caption(ordering)), 100);
+  EXPECT_NE(caption(ordering), caption(typed)) << "each step its own caption";
+  const Image outline = after(XK_Right, ordering);
+  EXPECT_NE(caption(outline), caption(ordering));
+  expectBack(XK_Left, ordering, "Left goes one step back");
+  expectBack(XK_BackSpace, typed, "Backspace goes one step back");
+  expectBack(XK_BackSpace, typed, "Backspace at the first step stays there");
+  expectBack(XK_space, ordering, "and Space goes on from there");
+}
+
+TEST_F(Replay, EndGivesBackTheDefaultPictureExactly) {
+  open(example("pentagon.txt"));
+  Image step = frame_;
+  for (int k = 0; k < 3; ++k) {
+    step = after(XK_space, step);
+  }
+  expectBack(XK_End, frame_, "End after three steps");
+  const Image first = after(XK_Home, frame_);
+  expectBack(XK_End, frame_, "End after Home");
+  expectBack(XK_Home, first, "Home shows the first step");
+  // Back from the picture is the finished step; past it Space stays there.
+  const Image finished = after(XK_BackSpace, after(XK_End, first));
+  key(XK_space);
+  key(XK_space);
+  const Image lastPass = after(XK_BackSpace, finished);
+  expectBack(XK_space, finished, "Space at the last step stayed there");
+  EXPECT_FALSE(lastPass == finished);
+  expectBack(XK_End, frame_, "End after the finished step");
+}
+
+TEST_F(Replay, PassStepsFillTheEarBeingCut) {
+  open(example("pentagon.txt"));
+  // Home, then the ordering, the outline, and the first pass: its ear is (4,0), cut
+  // off by the diagonal (0,0)-(2,1).
+  Image step = after(XK_Home, frame_);
+  for (int k = 0; k < 3; ++k) {
+    step = after(XK_Right, step);
+  }
+  const double inFirst[][2] = {{2, 1.0 / 3}, {3, 0.3}, {1.5, 0.3}};
+  for (const auto& p : inFirst) {
+    EXPECT_TRUE(isEarFill(pentagonPixel(step, p[0], p[1]))) << p[0] << "," << p[1];
+  }
+  EXPECT_TRUE(isPale(pentagonPixel(step, 1, 2))) << "the rest of the polygon is not filled";
+  // The second pass cuts (2,1) off with (0,0)-(4,4); the first ear keeps a light tint.
+  step = after(XK_Right, step);
+  EXPECT_TRUE(isEarFill(pentagonPixel(step, 2, 5.0 / 3)));
+  const Rgb8 tint = pentagonPixel(step, 2, 1.0 / 3);
+  EXPECT_FALSE(isEarFill(tint) || isPale(tint)) << tint.r << "," << tint.g << "," << tint.b;
+  EXPECT_GT(tint.r + tint.g + tint.b, 3 * 170) << "light";
+  // The outline step before the passes fills nothing.
+  step = after(XK_Left, step);
+  step = after(XK_Left, step);
+  EXPECT_TRUE(isPale(pentagonPixel(step, 2, 1.0 / 3)));
+}
+
+TEST_F(Replay, MouseAndViewKeysKeepWorkingDuringTheReplay) {
+  open(example("pentagon.txt"));
+  Image pass = frame_;
+  for (int k = 0; k < 4; ++k) {
+    pass = after(XK_space, pass);
+  }
+  drag({Button1}, 400, 300, 600, 380);
+  const Image moved = settled(pass);
+  EXPECT_EQ(caption(moved), caption(pass)) << "the caption stays in its place";
+  expectBack(XK_r, pass, "r gives back the first view of the step");
+  const Image unlabelled = after(XK_l, pass);  // a small polygon's step shows labels
+  expectBack(XK_l, pass, "l again");
+  after(XK_h, pass);
+  expectBack(XK_h, pass, "h again");
+  EXPECT_FALSE(unlabelled == pass);
+  expectBack(XK_End, frame_, "End");
+}
+
+// Replay keys mixed with the view's keys, presses, drags and resizes; afterwards End,
+// the toggles switched off, the first size and r give back the first picture.
+TEST_F(Replay, SurvivesAStormOfReplayKeysAndTheMouse) {
+  open(example("star.txt"));
+  const KeySym keys[] = {XK_space, XK_BackSpace, XK_Left, XK_Right, XK_Home,
+                         XK_End,   XK_l,         XK_h,    XK_r,     XK_f};
+  std::mt19937 rng(9);
+  auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+  std::vector<bool> held(10, false);
+  int labels = 0, help = 0, replayKeys = 0;
+  for (int event = 0; event < 400; ++event) {
+    const int kind = pick(0, 12);
+    if (kind < 3) {
+      movePointer(dpy(), pick(0, 1279), pick(0, 1023));
+    } else if (kind < 5) {
+      const unsigned button = static_cast<unsigned>(pick(1, 9));
+      if (!held[button]) {
+        pressButton(dpy(), button);
+        held[button] = true;
+      }
+    } else if (kind < 7) {
+      const unsigned button = static_cast<unsigned>(pick(1, 9));
+      if (held[button]) {
+        releaseButton(dpy(), button);
+        held[button] = false;
+      }
+    } else if (kind < 8) {
+      XResizeWindow(dpy(), window_, static_cast<unsigned>(pick(1, 1200)),
+                    static_cast<unsigned>(pick(1, 900)));
+      XSync(dpy(), False);
+    } else {
+      const int k = pick(0, 9);
+      labels += keys[k] == XK_l;
+      help += keys[k] == XK_h;
+      replayKeys += k < 6;
+      key(keys[k]);
+    }
+  }
+  for (unsigned button = 1; button < held.size(); ++button) {
+    if (held[button]) {
+      releaseButton(dpy(), button);
+    }
+  }
+  ASSERT_TRUE(program_->running());
+  EXPECT_GT(replayKeys, 30) << "the storm pressed replay keys";
+  if (labels % 2) {
+    key(XK_l);
+  }
+  if (help % 2) {
+    key(XK_h);
+  }
+  key(XK_End);
+  XResizeWindow(dpy(), window_, WIDTH, HEIGHT);
+  XSync(dpy(), False);
+  ASSERT_TRUE(waitUntil([&] { return capture(dpy(), window_).height == HEIGHT; }, 20));
+  key(XK_r);
+  EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == frame_; }, 20))
+      << "the first picture did not come back";
+  EXPECT_TRUE(program_->running());
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+// The replay's current step (replayState) in place of the scene: drawReplayScene in
+// the scene's matrices, where the scene would be drawn; drawReplayText afterwards, at
+// window positions: the vertices' labels, the diagonals' numbers and the caption at
+// the top, straight on the background. Both leave the matrices and every other state as they found
+// them.
+void drawReplayScene();
+void drawReplayText();
