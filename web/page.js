@@ -59,8 +59,18 @@
       if (state.frames++ === 0) {
         state.firstFrameMs = performance.now();
       }
+      showText();
     };
-    Module['showOverlays'] = showOverlays;
+    Module['rasterPosition'] = function(x, y, colour) {
+      raster = {x: x, y: y, colour: colour.slice(0, 3)};
+    };
+    Module['bitmapText'] = function(font, text) {
+      var width = textWidth(font, text);
+      framesText.push([raster.x, raster.y, raster.colour, font, text]);
+      raster.x += width;
+      return width;
+    };
+    Module['bitmapTextWidth'] = textWidth;
     Module['offerPicture'] = offerPicture;
     // Esc or q: the program has ended, as its window would close.
     Module['onQuit'] = function() {
@@ -72,58 +82,58 @@
     state.ran = true;
   }
 
-  // The labels and the help panel over the canvas, as the program lists them (see
-  // web/overlays_page.cpp for the items), each text set as text.
+  // The program's bitmap-font text (labels, help panel, replay captions; see
+  // web/bitmap_text.cpp), collected while a frame is drawn and shown as HTML over the
+  // canvas when the frame differs in text from the one before. Each text is set as text.
   var overlay = document.getElementById('natpisi');
-  function showOverlays(items) {
-    overlay.replaceChildren();
-    var colours = [], sizes = [], rows = null, keys = '';
-    for (var i = 0; i < items.length;) {
-      var kind = items[i++];
-      if (kind === 'S') {
-        colours = items.slice(i, i + 6);
-        sizes = items.slice(i + 6, i + 11).map(Number);
-        i += 11;
-      } else if (kind === 'L') {
-        var label = document.createElement('span');
-        label.className = 'oznaka';
-        label.style.left = items[i] + 'px';
-        label.style.bottom = (Number(items[i + 1]) - 3) + 'px';  // the baseline, near enough
-        label.style.color = colours[0];
-        var halo = colours[1];
-        label.style.textShadow =
-            '-1px 0 ' + halo + ', 1px 0 ' + halo + ', 0 -1px ' + halo + ', 0 1px ' + halo;
-        label.textContent = items[i + 2];
-        overlay.appendChild(label);
-        i += 3;
-      } else if (kind === 'H') {
-        var panel = document.createElement('div');
-        panel.className = 'pomoc';
-        panel.style.left = panel.style.top = sizes[0] + 'px';
-        panel.style.padding = sizes[1] + 'px';
-        panel.style.border = sizes[2] + 'px solid ' + colours[3];
-        panel.style.background = colours[2];
-        panel.style.color = colours[4];
-        panel.style.lineHeight = sizes[3] + 'px';
-        var title = document.createElement('div');
-        title.className = 'naslov';
-        title.textContent = items[i++];
-        panel.appendChild(title);
-        rows = document.createElement('table');
-        panel.appendChild(rows);
-        overlay.appendChild(panel);
-      } else if (kind === 'K') {
-        keys = items[i++];
-      } else if (kind === 'M' && rows) {
-        var row = rows.insertRow();
-        var keyCell = row.insertCell();
-        keyCell.textContent = keys;
-        keyCell.style.color = colours[5];
-        var meaningCell = row.insertCell();
-        meaningCell.textContent = items[i++];
-        meaningCell.style.paddingLeft = sizes[4] + 'px';
-      }
+  // freeglut's fonts by number: the CSS font, and the fixed width of a character.
+  var FONTS = {
+    2: {css: '15px monospace', size: 15, fixed: 9},
+    3: {css: '13px monospace', size: 13, fixed: 8},
+    4: {css: '10px serif', size: 10},
+    5: {css: '24px serif', size: 24},
+    6: {css: '10px Helvetica, Arial, sans-serif', size: 10},
+    7: {css: '12px Helvetica, Arial, sans-serif', size: 12},
+    8: {css: '18px Helvetica, Arial, sans-serif', size: 18},
+  };
+  var measure = document.createElement('canvas').getContext('2d');
+  var raster = {x: 0, y: 0, colour: [0, 0, 0]};
+  var framesText = [];
+  var shownText = '[]';
+
+  function textWidth(font, text) {
+    var f = FONTS[font] || FONTS[7];
+    if (f.fixed) {
+      return f.fixed * text.length;
     }
+    measure.font = f.css;
+    return Math.round(measure.measureText(text).width);
+  }
+
+  function showText() {
+    var now = JSON.stringify(framesText);
+    framesText = [];
+    if (now === shownText) {
+      return;
+    }
+    shownText = now;
+    overlay.replaceChildren();
+    JSON.parse(now).forEach(function(item) {
+      var f = FONTS[item[3]] || FONTS[7];
+      var span = document.createElement('span');
+      span.className = 'tekst';
+      span.style.left = item[0] + 'px';
+      // The text's baseline at the raster position: the box reaches a fifth of the
+      // font's size below it.
+      span.style.bottom = (item[1] - Math.round(f.size / 5)) + 'px';
+      span.style.font = f.css;
+      span.style.lineHeight = '1';
+      span.style.color = 'rgb(' + item[2].map(function(c) {
+        return Math.round(c * 255);
+      }).join(',') + ')';
+      span.textContent = item[4];
+      overlay.appendChild(span);
+    });
   }
 
   // A picture the program read back (RGBA, rows from the bottom up), offered as a

@@ -1,6 +1,6 @@
 // The browser build: emscripten ships GLUT as GL/glut.h only. Of freeglut's own calls
-// the viewer uses glutLeaveMainLoop, which the page provides (web/glut_mends.js); its
-// bitmap-font text is drawn as HTML there instead (web/overlays_page.cpp).
+// the viewer uses glutLeaveMainLoop and glutBitmapString, which the page provides with
+// the rest of the bitmap-font text (web/glut_mends.js): as HTML over the canvas.
 #pragma once
 
 #include <GL/glut.h>
@@ -10,6 +10,7 @@ extern "C" {
 #endif
 
 void glutLeaveMainLoop(void);
+void glutBitmapString(void* font, const unsigned char* string);
 
 #ifdef __cplusplus
 }
