@@ -1,16 +1,26 @@
-/* Preloaded into a GL program (LD_PRELOAD) to time its frames: it notes when the
- * first buffer swap returns, times the frames after a warm-up, and then writes
+/* Preloaded into a GL program (LD_PRELOAD) to time its frames, in one of two ways.
+ *
+ * With PROBE_OUT set, it notes when the first buffer swap returns, times the frames
+ * after a warm-up, and then writes
  *   first_frame_ns frame_us peak_kb
  * (wall clock of the first frame, mean frame time, peak resident memory) to the file
- * named by PROBE_OUT and ends the program. */
+ * named by PROBE_OUT and ends the program.
+ *
+ * With PROBE_SHARE set, it keeps the counts of probe_share.h up to date in the file
+ * it names, for a reader in another process, and leaves the program running. */
 #define _GNU_SOURCE
+#include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <time.h>
 #include <unistd.h>
+
+#include "probe_share.h"
 
 enum { WARM_UP = 50, MEASURED = 250 };
 
@@ -35,14 +45,76 @@ static long peakKb(void) {
   return kb;
 }
 
+/* The next definition of name after this library's: POSIX's way to a function. */
+static void* next(const char* name) {
+  return dlsym(RTLD_NEXT, name);
+}
+
+/* The shared counts, or NULL when PROBE_SHARE is not set. */
+static struct ProbeShare* shared(void) {
+  static struct ProbeShare* share;
+  static int tried;
+  if (!tried) {
+    tried = 1;
+    const char* path = getenv("PROBE_SHARE");
+    const int fd = path != NULL ? open(path, O_RDWR | O_CREAT, 0600) : -1;
+    if (fd >= 0 && ftruncate(fd, sizeof *share) == 0) {
+      void* map = mmap(NULL, sizeof *share, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+      share = map != MAP_FAILED ? map : NULL;
+    }
+    if (fd >= 0) {
+      close(fd);
+    }
+  }
+  return share;
+}
+
+/* Set by a redraw request, taken by the next frame to begin. */
+static int requested, carrying;
+
+void glutPostRedisplay(void) {
+  static void (*real)(void);
+  if (real == NULL) {
+    *(void**)&real = next("glutPostRedisplay");
+  }
+  requested = 1;
+  real();
+}
+
+void glClear(GLbitfield mask) {
+  static void (*real)(GLbitfield);
+  if (real == NULL) {
+    *(void**)&real = next("glClear");
+  }
+  if (requested) {
+    requested = 0;
+    carrying = 1;
+  }
+  real(mask);
+}
+
+static void share(struct ProbeShare* s) {
+  if (carrying) {
+    carrying = 0;
+    s->carriedSwapNs = nowNs(CLOCK_MONOTONIC);
+    __atomic_store_n(&s->carried, s->carried + 1, __ATOMIC_RELEASE);
+  }
+  __atomic_store_n(&s->frames, s->frames + 1, __ATOMIC_RELEASE);
+}
+
 void glXSwapBuffers(Display* display, GLXDrawable drawable) {
   static void (*real)(Display*, GLXDrawable);
   static long frames;
   static long long firstFrame, measureStart;
   if (real == NULL) {
-    *(void**)&real = dlsym(RTLD_NEXT, "glXSwapBuffers"); /* POSIX's way to a function */
+    *(void**)&real = next("glXSwapBuffers");
   }
   real(display, drawable);
+  struct ProbeShare* s = shared();
+  if (s != NULL) {
+    share(s);
+    return;
+  }
   ++frames;
   if (frames == 1) {
     firstFrame = nowNs(CLOCK_REALTIME);

@@ -21,8 +21,9 @@ ensure_packages() {
     "${missing[@]}" >&2
 }
 
+# The viewer also waits on its X connection between frames (libx11-dev).
 build_packages=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl-dev libgmp-dev
-  libpng-dev)
+  libpng-dev libx11-dev)
 # The viewer's tests run the real program on a private X server with Mesa's renderer.
 x_test_packages=(xvfb libgl1-mesa-dri libx11-dev libxtst-dev)
 # The fuzzer and the sanitizer and memcheck runs.

@@ -63,6 +63,8 @@ class Program {
   bool running();
   std::string output() const;       // everything it wrote to standard output so far
   std::string errorOutput() const;  // and to standard error
+  // The program's process id; a wrapper that execs the program (env) keeps it.
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "scene/scene.h"
+#include "viewer/frame_pacing.h"
 #include "viewer/high_contrast.h"
 #include "viewer/overlay_state.h"
 #include "viewer/overlays.h"
@@ -66,6 +67,9 @@ void drawPoint(Point p) {
 }
 
 void display() {
+  if (!frameDue()) {
+    return;  // an event came first; the next call draws its frame
+  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
   if (replayState.active) {

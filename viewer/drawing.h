@@ -14,5 +14,6 @@ void drawPoint(Point p);      // a 4-pixel dot
 
 // Draws the whole scene: circles, lines, segments, points, each list in order. Later
 // items paint over earlier ones (there is no depth test), so diagonals lie over the
-// outline.
+// outline. In the event loop a call first waits for the frame's due time and draws
+// nothing when a window event comes first (frame_pacing.h).
 void display();

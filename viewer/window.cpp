@@ -5,6 +5,7 @@
 #include "scene/scene.h"
 #include "viewer/clip_planes.h"
 #include "viewer/drawing.h"
+#include "viewer/frame_pacing.h"
 #include "viewer/keys.h"
 #include "viewer/navigation.h"
 #include "viewer/view_math.h"
@@ -48,8 +49,10 @@ void placeView() {
 }
 
 void startViewer(int argc, char** argv) {
+  useOneRasterThread();
   openWindow(argc, argv);
   placeView();
+  startFramePacing();
 
   glutDisplayFunc(display);
   glutIdleFunc(display);

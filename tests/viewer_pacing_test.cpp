@@ -1,0 +1,182 @@
+// The real program's continuous redraw on a real X server: paced, a still window draws
+// about 60 frames a second at a small cost, and a drag still reaches the picture in
+// the next frames. Frames are counted by a library preloaded into the unchanged
+// program (swap_counter.c).
+// GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "x_session.h"
+
+namespace {
+
+const char* const TITLE = "Geometrija - prikaz zadatka";
+const char* const PENTAGON = "5\n4 4\n2 1\n0 4\n4 0\n0 0\n";
+
+// The program's user and system time so far, in seconds, all threads together.
+double cpuSeconds(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::size_t afterName = text.rfind(')');
+  if (afterName == std::string::npos) {
+    ADD_FAILURE() << "no /proc entry for " << pid;
+    return 0;
+  }
+  // After the name: state, then fields 4 to 13, then utime and stime (fields 14, 15).
+  std::istringstream fields(text.substr(afterName + 2));
+  std::string field;
+  for (int i = 3; i < 14; ++i) {
+    fields >> field;
+  }
+  long long user = 0, system = 0;
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// How many of the program's threads are Mesa's rasterisers ("llvmpipe-N").
+int rasterThreads(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  int count = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      std::ifstream comm(tasks + "/" + entry->d_name + "/comm");
+      std::string name;
+      if (std::getline(comm, name) && name.rfind("llvmpipe-", 0) == 0) {
+        ++count;
+      }
+    }
+    closedir(dir);
+  }
+  return count;
+}
+
+class Paced : public testing::Test {
+ protected:
+  // Starts the program on the pentagon with the frame counter preloaded and waits for
+  // its first frame. extra holds environment settings (NAME=value) for the program.
+  void open(const std::vector<std::string>& extra = {}) {
+    ASSERT_NE(server_.display(), nullptr);
+    char path[] = "/tmp/triangulate-frames-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    countPath_ = path;
+    // A sanitized program checks that its runtime is loaded first; the counter is not
+    // part of the program, so that check is off.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> wrapper = {
+        "env",
+        "-u",
+        "LP_NUM_THREADS",
+        "-u",
+        "TRIANGULATE_UNPACED",
+        std::string("LD_PRELOAD=") + SWAP_COUNTER,
+        "SWAP_COUNT_FILE=" + countPath_,
+        std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"};
+    wrapper.insert(wrapper.end(), extra.begin(), extra.end());
+    program_ = std::make_unique<Program>(server_, PENTAGON, wrapper);
+    ASSERT_TRUE(waitUntil([&] { return (window_ = findWindow(dpy(), TITLE)) != 0; }, 20))
+        << "no window titled \"" << TITLE << "\"";
+    ASSERT_TRUE(waitUntil([&] { return frames() > 0; }, 20)) << "no frame was drawn";
+  }
+
+  // Ends the program and removes its counter.
+  void end() {
+    program_.reset();
+    if (!countPath_.empty()) {
+      unlink(countPath_.c_str());
+      countPath_.clear();
+    }
+  }
+
+  void TearDown() override { end(); }
+
+  Display* dpy() const { return server_.display(); }
+
+  std::uint64_t frames() const {
+    std::uint64_t count = 0;
+    const int fd = ::open(countPath_.c_str(), O_RDONLY);
+    if (fd >= 0) {
+      if (pread(fd, &count, sizeof count, 0) != static_cast<ssize_t>(sizeof count)) {
+        count = 0;
+      }
+      close(fd);
+    }
+    return count;
+  }
+
+  XServer server_;
+  std::unique_ptr<Program> program_;
+  std::string countPath_;
+  Window window_ = 0;
+};
+
+TEST_F(Paced, StillWindowDrawsAboutSixtyFramesASecondCheaply) {
+  open();
+  // A measurement over a span of time, so the span itself is waited out.
+  const std::uint64_t frames0 = frames();
+  const double cpu0 = cpuSeconds(program_->pid());
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const std::uint64_t drawn = frames() - frames0;
+  const double cpu = cpuSeconds(program_->pid()) - cpu0;
+  EXPECT_GE(drawn, 100u);
+  EXPECT_LE(drawn, 200u);
+  EXPECT_LT(cpu, 1.0) << "seconds of CPU time in 3 s of a still window";
+}
+
+TEST_F(Paced, DragStepReachesThePictureInTheNextFrames) {
+  open();
+  const Image first = capture(dpy(), window_);
+  ASSERT_GT(first.width, 0);
+  int left, top;
+  Window child;
+  XTranslateCoordinates(dpy(), window_, DefaultRootWindow(dpy()), 0, 0, &left, &top, &child);
+  movePointer(dpy(), left + 400, top + 300);
+  pressButton(dpy(), Button1);
+  movePointer(dpy(), left + 600, top + 380);  // one pan step; the server has sent it
+  const std::uint64_t sent = frames();
+  // The frame under way when the step arrived may not show it; the next one does. One
+  // frame more is allowed for that picture to reach the server.
+  ASSERT_TRUE(waitUntil([&] { return frames() >= sent + 3; }, 10));
+  const Image moved = capture(dpy(), window_);
+  releaseButton(dpy(), Button1);
+  EXPECT_FALSE(moved == first) << "the picture did not move";
+  // Nothing of the step is left to come: the picture holds still from here on.
+  const std::uint64_t later = frames();
+  ASSERT_TRUE(waitUntil([&] { return frames() >= later + 3; }, 10));
+  EXPECT_TRUE(capture(dpy(), window_) == moved) << "the step reached the picture only later";
+}
+
+// Mesa's software renderer gets one rasterising thread, unless the user asked for a
+// number of them.
+TEST_F(Paced, OneRasterThreadUnlessTheUserSetsANumber) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> environment;
+    int want;
+  };
+  const Case cases[] = {
+      {"not set: one", {}, 1},
+      {"set by the user: kept", {"LP_NUM_THREADS=3"}, 3},
+  };
+  for (const Case& c : cases) {
+    open(c.environment);
+    EXPECT_EQ(rasterThreads(program_->pid()), c.want) << c.name;
+    end();
+  }
+}
+
+}  // namespace
