@@ -80,6 +80,10 @@ TEST(HelpLines, EveryKeyAndMouseBindingOnceInTheFontsLetters) {
                                   "k",
                                   "p",
                                   "Esc, q",
+                                  "razmaknica, desno",
+                                  "Backspace, lijevo",
+                                  "Home",
+                                  "End",
                                   "lijevi gumb",
                                   "srednji gumb",
                                   "desni gumb, lijevi sa srednjim"};
