@@ -365,3 +365,119 @@ test('running another polygon reloads the page with its address', async () => {
   assertSamePicture(await canvasPixels(page), want.first, 'first frame');
   await page.close();
 });
+
+// The window's keys in the page. Typed into the text area, they are text; elsewhere on
+// the page they reach the program.
+async function pressKey(page, key) {
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press(key);
+  await settle(page);
+}
+
+async function overlayTexts(page) {
+  return page.$$eval('#natpisi span', (spans) => spans.map((s) => s.textContent));
+}
+
+test('keys typed into the text area stay text; elsewhere h shows the help panel', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await page.focus('#ulaz');
+  await page.keyboard.type('h');
+  await settle(page);
+  assert.ok((await pageState(page)).text.endsWith('h'), 'the letter went into the text area');
+  assert.deepEqual(await overlayTexts(page), []);
+  await pressKey(page, 'h');
+  const help = await overlayTexts(page);
+  assert.ok(help.includes('tipke i mis'), `the panel's title in ${help}`);
+  assert.ok(help.includes('pomoc: ova ploca') && help.includes('Esc, q'), `${help}`);
+  await pressKey(page, 'F1');
+  assert.deepEqual(await overlayTexts(page), [], 'F1 hides it again');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('l labels each vertex with its index and the number it was typed as', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await pressKey(page, 'l');
+  // Each label drawn five times, as on the desktop: four times as its halo, then itself.
+  const texts = await overlayTexts(page);
+  const labels = [...new Set(texts)].sort();
+  assert.deepEqual(labels, ['0 (5.)', '1 (4.)', '2 (2.)', '3 (1.)', '4 (3.)']);
+  assert.equal(texts.length, 25);
+  await page.close();
+});
+
+test('r after a drag brings back the first picture; k draws high contrast', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const first = await canvasPixels(page);
+  await drag(page, '1', 400, 300, 600, 380, 10);
+  await pressKey(page, 'r');
+  assertSamePicture(await canvasPixels(page), first, 'after r');
+  await pressKey(page, 'k');
+  assert.ok(!samePicture(await canvasPixels(page), first), 'high contrast changes the picture');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the arrow keys step through the replay with its captions', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await pressKey(page, 'ArrowRight');
+  assert.ok((await overlayTexts(page)).some((t) => /^korak 1 od \d+$/.test(t)));
+  await pressKey(page, 'ArrowRight');
+  assert.ok((await overlayTexts(page)).some((t) => /^korak 2 od \d+$/.test(t)));
+  await pressKey(page, 'End');
+  await pressKey(page, 'ArrowRight');  // past the last step: the replay ends
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('p offers the picture as triangulate-1.png, the same pixels as the canvas', async () => {
+  const input = example('square.txt');
+  const [want, page] = await Promise.all([desktop(input), open(commaAddress(input))]);
+  const downloads = mkdtempSync(join(work, 'downloads-'));
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await pressKey(page, 'p');
+  await page.waitForFunction(() => window.triangulatePage.pictures.length === 1, {timeout: 10000});
+  const file = join(downloads, 'triangulate-1.png');
+  await waitForFile(file);
+  const png = PNG.sync.read(readFileSync(file));
+  const rgb = Buffer.alloc(png.width * png.height * 3);
+  for (let i = 0, j = 0; i < png.data.length; i += 4, j += 3) {
+    png.data.copy(rgb, j, i, i + 3);
+  }
+  assertSamePicture({width: png.width, height: png.height, rgb}, want.first, 'the saved picture');
+  assert.equal(await page.$eval('#greske', (e) => e.textContent),
+               'slika spremljena: triangulate-1.png\n');
+  await page.close();
+});
+
+async function waitForFile(path) {
+  for (let i = 0; i < 200; ++i) {
+    try {
+      if (readFileSync(path).length > 0) {
+        return;
+      }
+    } catch {
+      // not there yet
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`${path} did not appear`);
+}
+
+test('q ends the program as closing its window would', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press('q');
+  await page.waitForFunction(() => window.triangulatePage.ended, {timeout: 10000});
+  const state = await pageState(page);
+  assert.match(state.message, /Program je zavrsio/);
+  assert.equal(await page.$eval('#canvas', (c) => c.hidden), true);
+  const frames = state.frames;
+  // Two animation frames: the idle redraw would have drawn in each.
+  await page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  }));
+  assert.equal((await pageState(page)).frames, frames, 'no frame after the end');
+  await page.close();
+});
