@@ -1,5 +1,5 @@
-// Fixed-function GL calls that emscripten's emulation lacks and the viewer's high
-// contrast picture makes. glPushAttrib keeps what that picture changes, for the groups
+// Fixed-function GL that emscripten's emulation lacks or gets wrong, as the viewer's
+// high contrast picture uses it. glPushAttrib keeps what that picture changes, for the groups
 // it names: the current colour, the line width, the point size, blending and the
 // scissor test, the blend function and the clear colour. Anything else the bits name is
 // not kept (the viewer changes nothing else inside a push).
@@ -50,5 +50,57 @@ mergeInto(LibraryManager.library, {
       GLctx.clearColor(kept.clearColour[0], kept.clearColour[1], kept.clearColour[2],
                        kept.clearColour[3]);
     }
+  },
+
+  // Colours within glBegin/glEnd. The emulation stores a colour with each vertex that
+  // follows a glColor call, so a vertex without a call of its own (the high contrast
+  // picture colours each segment once, for both ends) shifted every later vertex of
+  // the batch. Such a vertex now gets the colour in force, as in GL, and a glColor call
+  // inside glBegin sets the current colour too.
+  $immediateColour: {rgba: [1, 1, 1, 1], fresh: false},
+
+  $storeImmediateColour__deps: ['$GLImmediate', '$immediateColour'],
+  $storeImmediateColour: function() {
+    var start = GLImmediate.vertexCounter << 2;
+    for (var i = 0; i < 4; ++i) {
+      GLImmediate.vertexDataU8[start + i] = immediateColour.rgba[i] * 255;
+    }
+    GLImmediate.vertexCounter++;
+    GLImmediate.addRendererComponent(GLImmediate.COLOR, 4, GLctx.UNSIGNED_BYTE);
+  },
+
+  $setColour__deps: ['$GLImmediate', '$immediateColour', '$storeImmediateColour'],
+  $setColour: function(r, g, b, a) {
+    var rgba = [r, g, b, a].map(function(c) {
+      return Math.max(Math.min(c, 1), 0);
+    });
+    immediateColour.rgba = rgba;
+    GLImmediate.clientColor.set(rgba);
+    if (GLImmediate.mode >= 0) {
+      storeImmediateColour();
+      immediateColour.fresh = true;
+    }
+  },
+
+  glColor4f__deps: ['$setColour'],
+  glColor4f: function(r, g, b, a) {
+    setColour(r, g, b, a);
+  },
+  glColor3f__deps: ['$setColour'],
+  glColor3f: function(r, g, b) {
+    setColour(r, g, b, 1);
+  },
+
+  glVertex3f__deps: ['$GLImmediate', '$immediateColour', '$storeImmediateColour'],
+  glVertex3f: function(x, y, z) {
+    if (GLImmediate.rendererComponents[GLImmediate.COLOR] && !immediateColour.fresh) {
+      storeImmediateColour();
+    }
+    immediateColour.fresh = false;
+    GLImmediate.vertexData[GLImmediate.vertexCounter++] = x;
+    GLImmediate.vertexData[GLImmediate.vertexCounter++] = y;
+    GLImmediate.vertexData[GLImmediate.vertexCounter++] = z;
+    GLImmediate.vertexData[GLImmediate.vertexCounter++] = 1;
+    GLImmediate.addRendererComponent(GLImmediate.VERTEX, 4, GLctx.FLOAT);
   },
 });

@@ -413,7 +413,18 @@ test('r after a drag brings back the first picture; k draws high contrast', asyn
   await pressKey(page, 'r');
   assertSamePicture(await canvasPixels(page), first, 'after r');
   await pressKey(page, 'k');
-  assert.ok(!samePicture(await canvasPixels(page), first), 'high contrast changes the picture');
+  const contrast = await canvasPixels(page);
+  assert.ok(!samePicture(contrast, first), 'high contrast changes the picture');
+  // Its lines lie where the default picture's do: what was black is not background.
+  let black = 0, covered = 0;
+  for (let i = 0; i < first.rgb.length; i += 3) {
+    if (first.rgb[i] === 0 && first.rgb[i + 1] === 0 && first.rgb[i + 2] === 0) {
+      ++black;
+      covered += !(contrast.rgb[i] === 230 && contrast.rgb[i + 1] === 230 &&
+                   contrast.rgb[i + 2] === 204);
+    }
+  }
+  assert.ok(black > 1000 && covered > 0.95 * black, `${covered} of ${black} outline pixels drawn`);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
