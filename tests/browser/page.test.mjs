@@ -492,3 +492,20 @@ test('q ends the program as closing its window would', async () => {
   assert.equal((await pageState(page)).frames, frames, 'no frame after the end');
   await page.close();
 });
+
+test('markup that reached the page anyway runs no script: the page allows only its own', async () => {
+  const page = await open(commaAddress(example('square.txt')));
+  const ran = await page.evaluate(async () => {
+    document.body.insertAdjacentHTML('beforeend', '<img src="data:," onerror="window.injected=1">' +
+        '<img src="x" onerror="window.injected=2">');
+    const script = document.createElement('script');
+    script.textContent = 'window.injected = 3';
+    document.body.appendChild(script);
+    // Both images have failed or loaded once two animation frames have passed.
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    return typeof window.injected;
+  });
+  assert.equal(ran, 'undefined');
+  assert.ok((await pageState(page)).frames > 0, 'the page\'s own script runs');
+  await page.close();
+});
