@@ -24,6 +24,8 @@ struct Input {
   // number starts with: every later read stops there too, for the same reason, and was
   // reported already.
   bool stuck = false;
+  // The last value read stopped right before a comma: a decimal comma cut it short.
+  bool cutAtComma = false;
 };
 
 // The character now at the front of the input, left there.
@@ -58,6 +60,7 @@ void readCount(Input& input) {
     return;
   }
   const bool tooManyDigits = errno == ERANGE;
+  input.cutAtComma = peek(input.in) == ',';
   count = static_cast<int>(typed);
   if (tooManyDigits || count != typed) {
     reportCountOutOfRange(input.err, typed, tooManyDigits, count);
@@ -74,17 +77,21 @@ void readCoordinate(Input& input, float& value, char axis, int vertex, bool last
   errno = 0;
   const int result = std::fscanf(input.in, "%f", &value);
   if (result == 1) {
+    const bool overflowed = errno == ERANGE;
+    input.cutAtComma = peek(input.in) == ',';
     if (!std::isfinite(value)) {
-      reportCoordinateNotFinite(input.err, axis, vertex, value, errno == ERANGE);
+      reportCoordinateNotFinite(input.err, axis, vertex, value, overflowed);
     }
     return;
   }
+  const bool previousCut = input.cutAtComma;
+  input.cutAtComma = false;
   if (input.stuck) {
     return;
   }
   const int next = peek(input.in);
   input.stuck = !laterReadsMoveOn(next);
-  reportCoordinateNotRead(input.err, axis, vertex, result, next, input.stuck, last);
+  reportCoordinateNotRead(input.err, axis, vertex, result, next, previousCut, input.stuck, last);
 }
 
 void readPolygon(Input& input, std::FILE* out) {

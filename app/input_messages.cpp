@@ -27,11 +27,14 @@ Shown shown(int c) {
 }
 
 // What stopped a read whose next character is known: the character, and for a comma the
-// reason a Croatian writer meets most often.
-void writeStop(std::FILE* err, int next) {
+// reason a Croatian writer meets most often, and what it did to the value before it.
+void writeStop(std::FILE* err, int next, bool previousCut) {
   std::fprintf(err, ": citanje je stalo ispred znaka %s", shown(next).text);
   if (next == ',') {
     std::fprintf(err, "; decimalni separator je tocka (2.5)");
+    if (previousCut) {
+      std::fprintf(err, ", a prethodna vrijednost procitana je samo do zareza");
+    }
   }
 }
 
@@ -45,7 +48,7 @@ void reportCountNotRead(std::FILE* err, int result, int next) {
     std::fprintf(err, "broj temena nije cijeli broj i ulaz je tu zavrsio");
   } else {
     std::fprintf(err, "broj temena nije cijeli broj");
-    writeStop(err, next);
+    writeStop(err, next, false);
   }
   std::fprintf(err, "; broj temena je 0 i prozor ce biti prazan\n");
 }
@@ -70,7 +73,7 @@ void reportCountBelowThree(std::FILE* err, int count) {
 }
 
 void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
-                             bool stuck, bool last) {
+                             bool previousCut, bool stuck, bool last) {
   std::fputs(PREFIX, err);
   if (result == EOF) {
     std::fprintf(err, "ulaz je zavrsio prije %c koordinate %d. temena", axis, vertex);
@@ -78,7 +81,7 @@ void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, 
     std::fprintf(err, "%c koordinata %d. temena nije broj i ulaz je tu zavrsio", axis, vertex);
   } else {
     std::fprintf(err, "%c koordinata %d. temena nije broj", axis, vertex);
-    writeStop(err, next);
+    writeStop(err, next, previousCut);
   }
   if (last) {
     std::fprintf(err, "; ona ostaje 0\n");

@@ -4,8 +4,8 @@
 
 // The lines the console phase writes to standard error when the input is not what the
 // dialogue asks for: one line each, "triangulate: ...", in Croatian written without
-// diacritics like the prompts.
-// Vertices are numbered as in the prompts, from 1. None of them changes what is read.
+// diacritics like the prompts, numbering the vertices from 1 as the prompts do. They only
+// say what happened: what was read stays as it is.
 
 // The count could not be read: result is what fscanf returned, next the character
 // now at the front of the input (EOF at its end). The count stays 0.
@@ -21,11 +21,12 @@ void reportCountAboveTable(std::FILE* err, int count);
 // A count below 3: nothing to triangulate; at 0 or below the window stays empty.
 void reportCountBelowThree(std::FILE* err, int count);
 
-// A coordinate could not be read and stays 0. stuck when every later read stops at the
-// same place (the end of the input, or a character no number starts with); last when
-// it was the last value the dialogue asks for.
+// A coordinate could not be read and stays 0. previousCut when the value read before it
+// ended right at the comma that stopped this one; stuck when every later read stops at
+// the same place (the end of the input, or a character no number starts with); last
+// when it was the last value the dialogue asks for.
 void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
-                             bool stuck, bool last);
+                             bool previousCut, bool stuck, bool last);
 
 // A coordinate read as nan or inf, or rounded to inf (overflowed) because it is
 // beyond the float range.

@@ -107,8 +107,9 @@ TEST(CommandLine, MessagesGoToStandardErrorAndTheConsoleTextStays) {
             "unesi x koordinatu 5. temena: unesi y koordinatu 5. temena: "
             "0\n1\n2\n3\n4\n");
   EXPECT_EQ(run.err.rfind("triangulate: y koordinata 2. temena nije broj: citanje je stalo "
-                          "ispred znaka ','; decimalni separator je tocka (2.5); ona i sve "
-                          "kasnije koordinate ostaju 0\n"
+                          "ispred znaka ','; decimalni separator je tocka (2.5), a prethodna "
+                          "vrijednost procitana je samo do zareza; ona i sve kasnije "
+                          "koordinate ostaju 0\n"
                           "triangulate: nijedno od preostalih temena nije uho: triangulacija "
                           "staje nakon 0 trokuta (obicno zbog ponovljenih tocaka ili tocaka na "
                           "jednom pravcu)\n",

@@ -35,6 +35,8 @@ const std::string NO_EAR_AFTER =
     "nijedno od preostalih temena nije uho: triangulacija staje nakon ";
 const std::string NO_EAR_CAUSE =
     " trokuta (obicno zbog ponovljenih tocaka ili tocaka na jednom pravcu)\n";
+const std::string POINT = "; decimalni separator je tocka (2.5)";
+const std::string CUT = ", a prethodna vrijednost procitana je samo do zareza";
 const std::string STUCK = "; ona i sve kasnije koordinate ostaju 0\n";
 const std::string MOVES_ON = "; ona ostaje 0, a citanje se nastavlja od toga znaka\n";
 
@@ -63,9 +65,7 @@ TEST(InputMessages, Table) {
       {"count is a word", "pet\n", prompts(0),
        P + "broj temena nije cijeli broj: citanje je stalo ispred znaka 'p'" + EMPTY_WINDOW},
       {"count with a decimal comma", ",5\n", prompts(0),
-       P +
-           "broj temena nije cijeli broj: citanje je stalo ispred znaka ','; decimalni separator "
-           "je tocka (2.5)" +
+       P + "broj temena nije cijeli broj: citanje je stalo ispred znaka ','" + POINT +
            EMPTY_WINDOW},
       // The sign is taken with the failed read: the message shows what comes after it.
       {"count is a lone minus", "-\n5\n", prompts(0),
@@ -100,11 +100,17 @@ TEST(InputMessages, Table) {
 
       // The coordinates. A read that fails on a character no number starts with leaves
       // it there, so every later read fails on it too: one message.
-      {"decimal comma", "3\n2,5 1\n0 0\n1 1\n", prompts(3),
-       P +
-           "y koordinata 1. temena nije broj: citanje je stalo ispred znaka ','; decimalni "
-           "separator je tocka (2.5)" +
+      {"decimal comma: the value before it is cut there", "3\n2,5 1\n0 0\n1 1\n", prompts(3),
+       P + "y koordinata 1. temena nije broj: citanje je stalo ispred znaka ','" + POINT + CUT +
            STUCK},
+      {"decimal comma in the count", "5,0\n", prompts(5) + indices(0, 4),
+       P + "x koordinata 1. temena nije broj: citanje je stalo ispred znaka ','" + POINT + CUT +
+           STUCK + P + NO_EAR_AFTER + "0" + NO_EAR_CAUSE},
+      {"a comma after a space: the value before it is whole", "3\n0 0\n2 ,5\n", prompts(3),
+       P + "y koordinata 2. temena nije broj: citanje je stalo ispred znaka ','" + POINT + STUCK},
+      {"a comma after a failed value", "3\n- ,5\n", prompts(3),
+       P + "x koordinata 1. temena nije broj: citanje je stalo ispred znaka ' '" + MOVES_ON + P +
+           "y koordinata 1. temena nije broj: citanje je stalo ispred znaka ','" + POINT + STUCK},
       {"a letter", "3\n5 6\nx 7\n8 9\n", prompts(3),
        P + "x koordinata 2. temena nije broj: citanje je stalo ispred znaka 'x'" + STUCK},
       {"a NUL byte", std::string("3\n0 0\n\0 1\n1 1\n", 14), prompts(3),
