@@ -103,10 +103,11 @@ inline int expectMarks(const Image& image, const View& view, const std::vector<M
 
 class Viewer : public testing::Test {
  protected:
-  // folder, when given, is the program's working directory.
-  void open(const std::string& input, const std::string& folder = "") {
+  // folder, when given, is the program's working directory; wrapper runs the program.
+  void open(const std::string& input, const std::string& folder = "",
+            const std::vector<std::string>& wrapper = {}) {
     ASSERT_NE(server_.display(), nullptr);
-    program_ = std::make_unique<Program>(server_, input, std::vector<std::string>{}, folder);
+    program_ = std::make_unique<Program>(server_, input, wrapper, folder);
     ASSERT_TRUE(waitUntil([&] { return (window_ = findWindow(dpy(), TITLE)) != 0; }, 20))
         << "no window titled \"" << TITLE << "\"";
     // The first frame: the pale background is drawn and the picture holds still.

@@ -319,6 +319,20 @@ TEST_F(Keys, EscapeAndQEndTheProgramWithTheConsoleTextComplete) {
   }
 }
 
+// script (util-linux) runs the program on a terminal of its own and copies everything
+// the terminal shows to standard output.
+TEST_F(Keys, OnATerminalOneLineNamesTheHelpAndQuitKeys) {
+  open(example("pentagon.txt"), "", {"script", "-q", "-e", "/dev/null", "-c"});
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return program_->output().find("0\r\nprozor: h pomoc, Esc izlaz\r\n") != std::string::npos;
+      },
+      20))
+      << program_->output();
+  key(XK_q);
+  EXPECT_EQ(program_->waitForExit(10), 0);
+}
+
 // Every key but the two that end the program, mixed with presses, drags and resizes;
 // afterwards the toggles are switched off, the window gets its first size and r gives
 // back the first picture.
