@@ -32,8 +32,25 @@ mergeInto(LibraryManager.library, {
       handler(event);
     };
   },
-  $GLUT__deps: ['$Browser', 'glutPostRedisplay', '$mendedMousemove', '$keysOutsideFields'],
+  // Its wheel handler takes every wheel turn on the page and reports only a press. As
+  // in freeglut, a turn over the picture is now a press and a release of button 3 (up)
+  // or 4 (down), so that, as there, it ends any drag.
+  $mendedMouseWheel__deps: ['$Browser'],
+  $mendedMouseWheel: function(event) {
+    if (event.target != Module['canvas'] || !GLUT.mouseFunc) return;
+    Browser.calculateMouseEvent(event);
+    var delta = -Browser.getMouseWheelDelta(event);
+    if (delta == 0) return;
+    var button = delta > 0 ? 3 : 4;
+    event.preventDefault();
+    GLUT.saveModifiers(event);
+    {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 0 /* GLUT_DOWN */, Browser.mouseX, Browser.mouseY);
+    {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 1 /* GLUT_UP */, Browser.mouseX, Browser.mouseY);
+  },
+  $GLUT__deps: ['$Browser', 'glutPostRedisplay', '$mendedMousemove', '$keysOutsideFields',
+                '$mendedMouseWheel'],
   $GLUT__postset: 'GLUT.onMousemove = mendedMousemove;' +
+      'GLUT.onMouseWheel = mendedMouseWheel;' +
       'GLUT.onKeydown = keysOutsideFields(GLUT.onKeydown);' +
       'GLUT.onKeyup = keysOutsideFields(GLUT.onKeyup);',
 

@@ -172,6 +172,10 @@
   canvas.addEventListener('contextmenu', function(event) {
     event.preventDefault();
   });
+  // A wheel turn over the picture goes to the program; the page does not scroll with it.
+  canvas.addEventListener('wheel', function(event) {
+    event.preventDefault();
+  }, {passive: false});
 
   var fromAddress = inputCheck.polygonFromAddress(location.hash);
   if (fromAddress === null) {

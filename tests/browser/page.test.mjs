@@ -509,3 +509,34 @@ test('markup that reached the page anyway runs no script: the page allows only i
   assert.ok((await pageState(page)).frames > 0, 'the page\'s own script runs');
   await page.close();
 });
+
+// freeglut reports a wheel turn as a press and a release of button 4 or 5, and any
+// release ends every drag: so a drag with a wheel turn in it stops at the turn.
+test('a wheel turn over the picture ends a drag, as on the desktop', async () => {
+  const input = commaAddress(example('pentagon.txt'));
+  // The first five steps of a drag, then what comes between them and the release.
+  const picture = async (between) => {
+    const page = await open(input);
+    const box = await (await page.$('#canvas')).boundingBox();
+    await page.mouse.move(box.x + 400, box.y + 300);
+    await page.mouse.down();
+    for (let i = 1; i <= 5; ++i) {
+      await page.mouse.move(box.x + 400 + 20 * i, box.y + 300 + 8 * i);
+    }
+    await between(page, box);
+    await page.mouse.up();
+    await settle(page);
+    const pixels = await canvasPixels(page);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+    return pixels;
+  };
+  const stopped = await picture(async () => {});
+  const turned = await picture(async (page, box) => {
+    await page.mouse.wheel({deltaY: 100});
+    for (let i = 6; i <= 10; ++i) {
+      await page.mouse.move(box.x + 400 + 20 * i, box.y + 300 + 8 * i);
+    }
+  });
+  assertSamePicture(turned, stopped, 'the drag after the wheel turn');
+});
