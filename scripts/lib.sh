@@ -31,16 +31,40 @@ fuzz_packages=(clang-14 libclang-rt-14-dev)
 check_packages=(valgrind)
 # Pictures of the window are taken with ImageMagick; xdotool finds the window.
 snapshot_packages=(xvfb libgl1-mesa-dri xdotool imagemagick)
+# The page: Debian's emscripten builds it; the browser suite drives Debian's chromium.
+web_packages=(cmake make emscripten)
+browser_test_packages=(chromium)
+
+# Node.js and npm for the browser suite. A Node.js from elsewhere (with its own npm)
+# stays as it is: Debian's npm package would replace it.
+ensure_node() {
+  command -v node >/dev/null && command -v npm >/dev/null && return 0
+  ensure_packages nodejs npm
+}
+
+# How many jobs a build and a test run use: TRIANGULATE_JOBS, or every core.
+jobs="${TRIANGULATE_JOBS:-$(nproc)}"
 
 # Configures and builds into the given folder; the log goes to a file, shown on failure.
 build_into() {
   local dir="$1"
   shift
   mkdir -p "$dir"
-  if ! { cmake -S "$root" -B "$dir" "$@" && cmake --build "$dir" -j "$(nproc)"; } \
+  if ! { cmake -S "$root" -B "$dir" "$@" && cmake --build "$dir" -j "$jobs"; } \
     >"$dir/build.log" 2>&1; then
     cat "$dir/build.log" >&2
     echo "build failed; the log is in $dir/build.log" >&2
     return 1
   fi
+}
+
+# Builds the page, build-web/triangulate.html, with Debian's emscripten.
+build_page() {
+  (
+    # Debian's emcc runs its JavaScript tools with the machine's node, which finds
+    # Debian's node modules only on this path when it is not Debian's own node.
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    build_into "$root/build-web" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
+  )
 }

@@ -1,0 +1,90 @@
+// The page's check of a polygon, on its own: what it lets through reaches the program
+// as standard input, what it refuses never does, and the message names the value.
+import assert from 'node:assert/strict';
+import {createRequire} from 'node:module';
+import {test} from 'node:test';
+
+const inputCheck = createRequire(import.meta.url)('../../web/input_check.js');
+
+test('input check', async (t) => {
+  const cases = [
+    // name, text, commas separate, standard input or null, message pattern
+    ['the typical run', '5\n4 4\n2 1\n0 4\n4 0\n0 0\n', false,
+     '5\n4\n4\n2\n1\n0\n4\n4\n0\n0\n0\n', null],
+    ['the typical run as an address', '5,4,4,2,1,0,4,4,0,0,0', true,
+     '5\n4\n4\n2\n1\n0\n4\n4\n0\n0\n0\n', null],
+    ['signs, points, exponents, CRLF and tabs', '2\r\n+1.5\t-.25\r\n1e3 -2.E-2\r\n', false,
+     '2\n+1.5\n-.25\n1e3\n-2.E-2\n', /nema sto triangulirati/],
+    ['count 0 runs an empty window', '0', false, '0\n', /prikaz ce biti prazan/],
+    ['values past the last vertex are not read', '1 5 5 7 7', false, '1\n5\n5\n', /visak na kraju \(2\)/],
+    ['a closing comma in an address', '1,2,3,', true, '1\n2\n3\n', /nema sto/],
+    ['empty input', ' \n\t', false, null, /Ulaz je prazan/],
+    ['count not a number', 'pet 1 2', false, null, /^Broj temena: "pet" nije broj\.$/],
+    ['count with a decimal point', '5.0 1 1', false, null, /"5\.0" nije cijeli broj/],
+    ['count above 100', '150', false, null, /"150" je veci od 100/],
+    ['count far above 100', '99999999999', false, null, /je veci od 100/],
+    ['negative count', '-5 1 1', false, null, /"-5" je negativan/],
+    ['decimal comma', '3\n0 0\n2,5 1\n1 1', false, null,
+     /^X koordinata 2\. temena: "2,5" ima decimalni zarez; decimalni separator je tocka \("2\.5"\)\.$/],
+    ['an exponent without digits, read differently by the two C libraries', '3\n0 0\n3e 1\n1 1',
+     false, null, /X koordinata 2\. temena: "3e" nije broj/],
+    ['a letter', '3\n0 0\n1 y\n1 1', false, null, /Y koordinata 2\. temena: "y" nije broj/],
+    ['nan, inf and hexadecimal are no plain numbers', '2 nan 0 0 0', false, null, /"nan" nije broj/],
+    ['hexadecimal', '2 0 0x10 0 0', false, null, /"0x10" nije broj/],
+    ['too large for a float', '2 1e39 0 0 0', false, null, /"1e39" je prevelik broj/],
+    ['a non-breaking space is no separator', '2 1\u00a02 0 0 0', false, null, /nije broj/],
+    ['too few values', '5\n4 4\n2 1\n0', false, null,
+     /^Ulaz zavrsava prije y koordinate 3\. temena: za 5 temena treba 11 vrijednosti, a upisano ih je 6\.$/],
+    ['two commas in a row in an address', '2,0,,1,1', true, null, /Prazno mjesto izmedu zareza: 3\./],
+    ['a long token is cut in the message', '1 ' + 'x'.repeat(200) + ' 0', false, null,
+     /"x{30}\.\.\."/],
+  ];
+  for (const [name, text, commas, input, message] of cases) {
+    await t.test(name, () => {
+      const checked = inputCheck.checkPolygon(text, commas);
+      if (input === null) {
+        assert.equal(checked.input, undefined, 'refused input must not reach the program');
+        assert.match(checked.error, message);
+      } else {
+        assert.equal(checked.error, undefined);
+        assert.equal(checked.input, input);
+        if (message) {
+          assert.match(checked.notes.join('\n'), message);
+        } else {
+          assert.deepEqual(checked.notes, []);
+        }
+      }
+    });
+  }
+});
+
+test('address', async (t) => {
+  const cases = [
+    ['no polygon', '', null],
+    ['only the hash sign', '#', null],
+    ['numbers and commas', '#5,4,4', {text: '5,4,4', commasSeparate: true}],
+    ['URL-encoded text', '#3%0A0%200%0A1%200%0A0%201', {text: '3\n0 0\n1 0\n0 1', commasSeparate: false}],
+    ['a decimal comma in encoded text stays one value', '#1%200%2C5%201',
+     {text: '1 0,5 1', commasSeparate: false}],
+    ['markup is text', '#%3Cimg%20src=x%20onerror=alert(1)%3E',
+     {text: '<img src=x onerror=alert(1)>', commasSeparate: false}],
+    ['a broken escape', '#5%2', 'error'],
+  ];
+  for (const [name, hash, want] of cases) {
+    await t.test(name, () => {
+      const got = inputCheck.polygonFromAddress(hash);
+      if (want === 'error') {
+        assert.match(got.error, /nije ispravno kodirana/);
+      } else {
+        assert.deepEqual(got, want);
+      }
+    });
+  }
+  await t.test('the address of checked values runs them again', () => {
+    const checked = inputCheck.checkPolygon('4\n0 0\n2 0\n2 2\n0 2\n', false);
+    const address = inputCheck.addressFor(checked.values);
+    assert.equal(address, '#4,0,0,2,0,2,2,0,2');
+    const back = inputCheck.polygonFromAddress(address);
+    assert.equal(inputCheck.checkPolygon(back.text, back.commasSeparate).input, checked.input);
+  });
+});

@@ -1,0 +1,92 @@
+// Where emscripten's GLUT behaves differently from freeglut in something the program
+// relies on, mended for the page.
+mergeInto(LibraryManager.library, {
+  // Its motion handler passes the pointer's previous position, so every drag step
+  // lagged one event behind and a drag stopped short of where the pointer let go. This
+  // one passes the position the event reports, as freeglut does.
+  $mendedMousemove__deps: ['$Browser'],
+  $mendedMousemove: function(event) {
+    var lastX = Browser.mouseX;
+    var lastY = Browser.mouseY;
+    Browser.calculateMouseEvent(event);
+    var x = Browser.mouseX;
+    var y = Browser.mouseY;
+    if (x == lastX && y == lastY) return;
+    if (GLUT.buttons == 0 && event.target == Module['canvas'] && GLUT.passiveMotionFunc) {
+      event.preventDefault();
+      GLUT.saveModifiers(event);
+      {{{ makeDynCall('vii', 'GLUT.passiveMotionFunc') }}}(x, y);
+    } else if (GLUT.buttons != 0 && GLUT.motionFunc) {
+      event.preventDefault();
+      GLUT.saveModifiers(event);
+      {{{ makeDynCall('vii', 'GLUT.motionFunc') }}}(x, y);
+    }
+  },
+  // Its key handlers listen on the whole page and take every key they know, so that
+  // nothing could be typed into the text area once the program listens for keys. The
+  // program gets the keys typed anywhere but in the page's own fields.
+  $keysOutsideFields: function(handler) {
+    return function(event) {
+      var target = event.target;
+      if (target && /^(TEXTAREA|INPUT|BUTTON|SELECT)$/.test(target.tagName)) return;
+      handler(event);
+    };
+  },
+  // Its wheel handler takes every wheel turn on the page and reports only a press. As
+  // in freeglut, a turn over the picture is now a press and a release of button 3 (up)
+  // or 4 (down), so that, as there, it ends any drag.
+  $mendedMouseWheel__deps: ['$Browser'],
+  $mendedMouseWheel: function(event) {
+    if (event.target != Module['canvas'] || !GLUT.mouseFunc) return;
+    Browser.calculateMouseEvent(event);
+    var delta = -Browser.getMouseWheelDelta(event);
+    if (delta == 0) return;
+    var button = delta > 0 ? 3 : 4;
+    event.preventDefault();
+    GLUT.saveModifiers(event);
+    {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 0 /* GLUT_DOWN */, Browser.mouseX, Browser.mouseY);
+    {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 1 /* GLUT_UP */, Browser.mouseX, Browser.mouseY);
+  },
+  $GLUT__deps: ['$Browser', 'glutPostRedisplay', '$mendedMousemove', '$keysOutsideFields',
+                '$mendedMouseWheel'],
+  $GLUT__postset: 'GLUT.onMousemove = mendedMousemove;' +
+      'GLUT.onMouseWheel = mendedMouseWheel;' +
+      'GLUT.onKeydown = keysOutsideFields(GLUT.onKeydown);' +
+      'GLUT.onKeyup = keysOutsideFields(GLUT.onKeyup);',
+
+  // Its idle callback runs on a 4 ms timer, drawing some 170 frames a second that the
+  // screen never shows; once per animation frame is as often as the display refreshes.
+  glutIdleFunc__deps: ['$GLUT'],
+  glutIdleFunc: function(func) {
+    function callback() {
+      if (GLUT.idleFunc) {
+        {{{ makeDynCall('v', 'GLUT.idleFunc') }}}();
+        requestAnimationFrame(callback);
+      }
+    }
+    if (!GLUT.idleFunc) {
+      requestAnimationFrame(callback);
+    }
+    GLUT.idleFunc = func;
+  },
+
+  // freeglut's way out of the event loop, which emscripten's GLUT lacks: the program
+  // stops drawing and listening, as its window would close, and the page says so.
+  glutLeaveMainLoop__deps: ['$GLUT'],
+  glutLeaveMainLoop: function() {
+    GLUT.idleFunc = GLUT.displayFunc = GLUT.reshapeFunc = null;
+    GLUT.mouseFunc = GLUT.motionFunc = GLUT.passiveMotionFunc = null;
+    GLUT.keyboardFunc = GLUT.keyboardUpFunc = GLUT.specialFunc = GLUT.specialUpFunc = null;
+    if (Module['onQuit']) {
+      Module['onQuit']();
+    }
+  },
+
+  // A frame is complete when the program swaps; the page counts them (the browser
+  // presents the canvas by itself).
+  glutSwapBuffers: function() {
+    if (Module['onFrame']) {
+      Module['onFrame']();
+    }
+  },
+});
