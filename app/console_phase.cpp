@@ -54,7 +54,11 @@ void readCount(Input& input) {
     reportCountNotRead(input.err, result, peek(input.in));
     return;
   }
-  input.cutAtComma = peek(input.in) == ',';
+  const int next = peek(input.in);
+  input.cutAtComma = next == ',';
+  if (next == '.') {
+    reportCountCutAtPoint(input.err, count);
+  }
   if (count > MAX_VERTICES) {
     reportCountAboveTable(input.err, count);
     count = MAX_VERTICES;
@@ -71,6 +75,9 @@ void readCoordinate(Input& input, float& value, char axis, int vertex, bool last
     input.cutAtComma = peek(input.in) == ',';
     if (!std::isfinite(value)) {
       reportCoordinateNotFinite(input.err, axis, vertex, value, overflowed);
+    }
+    if (last && input.cutAtComma) {
+      reportLastCutAtComma(input.err, axis, vertex);  // no later read would tell
     }
     return;
   }

@@ -53,6 +53,20 @@ void reportCountNotRead(std::FILE* err, int result, int next) {
   std::fprintf(err, "; broj temena je 0 i prozor ce biti prazan\n");
 }
 
+void reportCountCutAtPoint(std::FILE* err, int count) {
+  std::fprintf(err,
+               "%sbroj temena je cijeli broj: procitan je samo do tocke, kao %d, a ostatak se "
+               "cita kao x koordinata 1. temena\n",
+               PREFIX, count);
+}
+
+void reportLastCutAtComma(std::FILE* err, char axis, int vertex) {
+  std::fprintf(err,
+               "%s%c koordinata %d. temena procitana je samo do zareza; decimalni separator je "
+               "tocka (2.5)\n",
+               PREFIX, axis, vertex);
+}
+
 void reportCountAboveTable(std::FILE* err, int count) {
   std::fprintf(err, "%sbroj temena %d veci je od %d: citaju se samo prvih %d temena\n", PREFIX,
                count, MAX_VERTICES, MAX_VERTICES);

@@ -14,6 +14,10 @@ void reportCountNotRead(std::FILE* err, int result, int next);
 // A count above the table's size: only the first MAX_VERTICES vertices are read.
 void reportCountAboveTable(std::FILE* err, int count);
 
+// The count was followed by a point: it is read as the whole number before it, and
+// the rest goes to the first coordinate.
+void reportCountCutAtPoint(std::FILE* err, int count);
+
 // A count below 3: nothing to triangulate; at 0 or below the window stays empty.
 void reportCountBelowThree(std::FILE* err, int count);
 
@@ -23,6 +27,9 @@ void reportCountBelowThree(std::FILE* err, int count);
 // when it was the last value the dialogue asks for.
 void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
                              bool previousCut, bool stuck, bool last);
+
+// The last coordinate ended at a comma: a decimal comma cut it short.
+void reportLastCutAtComma(std::FILE* err, char axis, int vertex);
 
 // A coordinate read as nan or inf, or rounded to inf (overflowed) because it is
 // beyond the float range.

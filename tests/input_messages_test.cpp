@@ -82,6 +82,15 @@ TEST(InputMessages, Table) {
        P + "broj temena je 1, manji od 3: nema se sto triangulirati\n"},
       {"count 2", "2\n3 1\n1 2\n", prompts(2),
        P + "broj temena je 2, manji od 3: nema se sto triangulirati\n"},
+      // No later read fails on what these leave behind, so the value itself is told.
+      {"a decimal comma in the last coordinate", "3\n0 0\n1 0\n0 0,5\n", prompts(3),
+       P + "y koordinata 3. temena procitana je samo do zareza; decimalni separator je tocka "
+           "(2.5)\n"},
+      {"a count with a point: the rest is the first x", "3.5\n0 0\n1 0\n", prompts(3),
+       P +
+           "broj temena je cijeli broj: procitan je samo do tocke, kao 3, a ostatak se cita "
+           "kao x koordinata 1. temena\n" +
+           P + "ulaz je zavrsio prije y koordinate 3. temena; ona ostaje 0\n"},
       {"count 101: only 100 read", "101\n" + parabola(101), prompts(100),
        P + "broj temena 101 veci je od 100: citaju se samo prvih 100 temena\n"},
       {"count wrapping to INT_MIN", "2147483648\n1 1\n", prompts(0),

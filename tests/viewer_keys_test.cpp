@@ -252,7 +252,8 @@ TEST_F(Keys, PictureInAFolderThatCannotBeWrittenIsReportedAndTheWindowStays) {
   open(example("pentagon.txt"), folder.path());
   ASSERT_EQ(rmdir(folder.path().c_str()), 0);
   key(XK_p);
-  EXPECT_TRUE(errorSays("slika nije spremljena (triangulate-1.png): No such file or directory\n"))
+  EXPECT_TRUE(
+      errorSays("triangulate: slika nije spremljena (triangulate-1.png): mapa vise ne postoji\n"))
       << program_->errorOutput();
   EXPECT_TRUE(program_->running());
   // Still drawing and answering keys.

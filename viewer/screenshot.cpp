@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "viewer/picture_messages.h"
 #include "viewer/png_name.h"
 #include "viewer/png_write.h"
 
@@ -45,14 +45,14 @@ void savePendingPicture() {
   std::string name;
   const int fd = createNextPicture("", name);
   if (fd < 0) {
-    std::fprintf(stderr, "slika nije spremljena (%s): %s\n", name.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "%s\n", pictureNotSaved(name, errno).c_str());
     return;
   }
   std::string why;
   if (!writePng(fd, picture, why)) {
     unlink(name.c_str());  // no half-written picture left behind
-    std::fprintf(stderr, "slika nije spremljena (%s): %s\n", name.c_str(), why.c_str());
+    std::fprintf(stderr, "%s\n", pictureNotSaved(name, why).c_str());
     return;
   }
-  std::fprintf(stderr, "slika spremljena: %s\n", name.c_str());
+  std::fprintf(stderr, "%s\n", pictureSaved(name).c_str());
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/picture_messages.h"
 #include "viewer/png_name.h"
 
 // rgba: width x height pixels, rows from the bottom up, as glReadPixels gives them.
@@ -45,5 +46,5 @@ void savePendingPicture() {
   glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   const std::string name = pictureName(++saved);
   offerPicture(rgba.data(), viewport[2], viewport[3], name.c_str());
-  std::fprintf(stderr, "slika spremljena: %s\n", name.c_str());
+  std::fprintf(stderr, "%s\n", pictureSaved(name).c_str());
 }

@@ -458,7 +458,7 @@ test('p offers the picture as triangulate-1.png, the same pixels as the canvas',
   }
   assertSamePicture({width: png.width, height: png.height, rgb}, want.first, 'the saved picture');
   assert.equal(await page.$eval('#greske', (e) => e.textContent),
-               'slika spremljena: triangulate-1.png\n');
+               'triangulate: slika spremljena: triangulate-1.png\n');
   await page.close();
 });
 
