@@ -21,7 +21,9 @@ ensure_packages() {
     "${missing[@]}" >&2
 }
 
-# The viewer also waits on its X connection between frames (libx11-dev).
+# The build's packages: the compiler, CMake, GoogleTest, freeglut with GL and GLU,
+# libpng for the pictures, GMP for the exact crossing test, and X11 for the frame pacing
+# (the viewer waits on its X connection between frames).
 build_packages=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl-dev libpng-dev
   libx11-dev libgmp-dev)
 # The viewer's tests run the real program on a private X server with Mesa's renderer.

@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,46 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "files.h"
 #include "viewer/png_name.h"
 #include "viewer/png_write.h"
 
 namespace {
 
-class Folder {
- public:
-  Folder() {
-    char name[] = "/tmp/triangulate-png-XXXXXX";
-    path_ = mkdtemp(name) != nullptr ? name : "";
-    EXPECT_FALSE(path_.empty());
-  }
-  ~Folder() {
-    for (int n = 1; n <= 5; ++n) {
-      unlink(file(pictureName(n)).c_str());
-    }
-    rmdir(path_.c_str());
-  }
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  void make(const std::string& name, const char* text) const {
-    const int fd = open(file(name).c_str(), O_WRONLY | O_CREAT, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(write(fd, text, std::strlen(text)), static_cast<ssize_t>(std::strlen(text)));
-    close(fd);
-  }
-  std::string read(const std::string& name) const {
-    char buffer[64] = {};
-    const int fd = open(file(name).c_str(), O_RDONLY);
-    const ssize_t n = fd >= 0 ? ::read(fd, buffer, sizeof buffer - 1) : -1;
-    close(fd);
-    return n >= 0 ? std::string(buffer, static_cast<std::size_t>(n)) : "(missing)";
-  }
-
- private:
-  std::string path_;
-};
-
 TEST(PictureName, TheFirstFreeNumberAndNoFileOverwritten) {
-  Folder folder;
+  Folder folder("png");
   folder.make("triangulate-1.png", "one");
   folder.make("triangulate-3.png", "three");
   std::string name;
@@ -70,7 +37,7 @@ TEST(PictureName, AFolderThatIsNotThereSaysWhy) {
 }
 
 TEST(PngWrite, RowsComeOutTopDownWithEveryPixel) {
-  Folder folder;
+  Folder folder("png");
   // 3 x 2, bottom row first as GL reads it.
   Picture picture;
   picture.width = 3;
@@ -81,18 +48,12 @@ TEST(PngWrite, RowsComeOutTopDownWithEveryPixel) {
   ASSERT_GE(fd, 0);
   ASSERT_TRUE(writePng(fd, picture, why)) << why;
 
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&png, folder.file(name).c_str())) << png.message;
-  EXPECT_EQ(png.width, 3u);
-  EXPECT_EQ(png.height, 2u);
-  png.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(png));
-  ASSERT_TRUE(png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) << png.message;
+  const PngPixels png = readPng(folder.file(name));
+  EXPECT_EQ(png.width, 3);
+  EXPECT_EQ(png.height, 2);
   const std::vector<unsigned char> topDown = {10, 11, 12, 13, 14, 15, 16, 17, 18,
                                               1,  2,  3,  4,  5,  6,  7,  8,  9};
-  EXPECT_EQ(rgb, topDown);
+  EXPECT_EQ(png.rgb, topDown);
 }
 
 TEST(PngWrite, AFullDeviceSaysWhy) {

@@ -49,7 +49,9 @@ TEST(ChooseAction, Buttons) {
   }
 }
 
-// Expected values worked out by hand: 100 / 1025 * 180 = 17.5609756..., 5 / 100 * 180 = 9.
+// The exact floats, with each operation rounded to float: 100 / 1025 rounds to
+// 0x1.8f9c18p-4 (0.097560972), times 180 to 0x1.18f9cp+4 (17.5609741), not the
+// 17.5609756 of exact arithmetic; 5 / 100 rounds to 0.0500000007, times 180 to 9 exactly.
 TEST(RotationAngle, LengthOverWidthWithTheSignOfDx) {
   struct Case {
     const char* name;
@@ -57,25 +59,27 @@ TEST(RotationAngle, LengthOverWidthWithTheSignOfDx) {
     float want;
   };
   const Case cases[] = {
-      {"100 px right turns clockwise", 100, 0, 1024, -17.5609756f},
-      {"100 px left turns counter-clockwise", -100, 0, 1024, 17.5609756f},
-      {"straight down keeps the positive sign", 0, 100, 1024, 17.5609756f},
-      {"straight up too", 0, -100, 1024, 17.5609756f},
+      {"100 px right turns clockwise", 100, 0, 1024, -17.5609741f},
+      {"100 px left turns counter-clockwise", -100, 0, 1024, 17.5609741f},
+      {"straight down keeps the positive sign", 0, 100, 1024, 17.5609741f},
+      {"straight up too", 0, -100, 1024, 17.5609741f},
       {"3-4-5 step", 3, -4, 99, -9},
       {"zero-width viewport", 1, 0, 0, -180},
-      // 65535 * sqrt(2) / 1025 * 180 = 16275.5975...: the squares pass the int range.
-      {"squares past the int range keep their sign", 65535, 65535, 1024, -16275.5975f},
+      // 65535 * sqrt(2) = 92680.4844 as a float, / 1025 = 90.4199829, * 180 =
+      // 16275.5967 (16275.5975... exactly): the squares pass the int range.
+      {"squares past the int range keep their sign", 65535, 65535, 1024, -16275.5967f},
   };
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(rotationAngle(c.dx, c.dy, c.width), c.want) << c.name;
+    EXPECT_EQ(rotationAngle(c.dx, c.dy, c.width), c.want) << c.name;
   }
 }
 
+// exp of the step over 2100, rounded to float once.
 TEST(ZoomFactor, ExponentialInDy) {
   EXPECT_EQ(zoomFactor(0), 1);
-  EXPECT_FLOAT_EQ(zoomFactor(2100), 2.71828183f);   // e
-  EXPECT_FLOAT_EQ(zoomFactor(210), 1.10517092f);    // e^0.1
-  EXPECT_FLOAT_EQ(zoomFactor(-105), 0.951229425f);  // e^-0.05
+  EXPECT_EQ(zoomFactor(2100), 2.71828175f);   // e = 2.718281828..., 0x1.5bf0a8p+1
+  EXPECT_EQ(zoomFactor(210), 1.10517097f);    // e^0.1 = 1.105170918..., 0x1.1aec7cp+0
+  EXPECT_EQ(zoomFactor(-105), 0.951229453f);  // e^-0.05 = 0.951229424..., 0x1.e7078cp-1
   // A drag of 2100 px down in steps multiplies the scale by e over the whole drag.
   float scale = 1;
   for (int step = 0; step < 21; ++step) {
@@ -85,7 +89,7 @@ TEST(ZoomFactor, ExponentialInDy) {
 }
 
 TEST(AspectRatio, HeightZeroCountsAsOne) {
-  EXPECT_FLOAT_EQ(aspectRatio(1024, 700), 1.46285714f);
+  EXPECT_EQ(aspectRatio(1024, 700), 1.46285713f);  // 1.462857142..., 0x1.767dcep+0
   EXPECT_EQ(aspectRatio(1024, 0), 1024);
   EXPECT_EQ(aspectRatio(1024, 1), 1024);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "console_run.h"
@@ -208,36 +207,7 @@ TEST_F(Viewer, BadInputStillOpensTheViewer) {
 // brings back the first picture.
 TEST_F(Viewer, SurvivesARandomMouseStorm) {
   open(example("pentagon.txt"));
-  std::mt19937 rng(11);
-  auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
-  std::vector<bool> held(10, false);
-  for (int event = 0; event < 400; ++event) {
-    const int kind = pick(0, 9);
-    if (kind < 5) {
-      movePointer(dpy(), pick(0, 1279), pick(0, 1023));
-    } else if (kind < 7) {
-      const unsigned button = static_cast<unsigned>(pick(1, 9));
-      if (!held[button]) {
-        pressButton(dpy(), button);
-        held[button] = true;
-      }
-    } else if (kind < 9) {
-      const unsigned button = static_cast<unsigned>(pick(1, 9));
-      if (held[button]) {
-        releaseButton(dpy(), button);
-        held[button] = false;
-      }
-    } else {
-      XResizeWindow(dpy(), window_, static_cast<unsigned>(pick(1, 1200)),
-                    static_cast<unsigned>(pick(1, 900)));
-      XSync(dpy(), False);
-    }
-  }
-  for (unsigned button = 1; button < held.size(); ++button) {
-    if (held[button]) {
-      releaseButton(dpy(), button);
-    }
-  }
+  Storm(11, {5, 2, 2, 1, 0}).run(dpy(), window_, 400);
   ASSERT_TRUE(program_->running());
   XResizeWindow(dpy(), window_, WIDTH, HEIGHT);
   XSync(dpy(), False);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +102,61 @@ inline int expectMarks(const Image& image, const View& view, const std::vector<M
   return checked;
 }
 
+// Random real input for the storm tests, the same for a given seed: each event is a
+// pointer move anywhere on the screen (outside the window too), a press or a release of
+// one of the buttons 1 to 9, a resize from 1x1 to 1200x900, or a key, drawn with the
+// weights in mix.
+class Storm {
+ public:
+  struct Mix {
+    int moves, presses, releases, resizes, keys;
+  };
+  Storm(unsigned seed, Mix mix) : mix_(mix), rng_(seed) {}
+
+  int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng_); }
+
+  // Sends that many random events to the window; a key event calls keyEvent, which picks
+  // its key with pick(). Afterwards every button still held is released.
+  void run(Display* dpy, Window window, int events, const std::function<void()>& keyEvent = {}) {
+    const Mix m = mix_;
+    for (int event = 0; event < events; ++event) {
+      int kind = pick(0, m.moves + m.presses + m.releases + m.resizes + m.keys - 1);
+      if ((kind -= m.moves) < 0) {
+        movePointer(dpy, pick(0, 1279), pick(0, 1023));
+      } else if ((kind -= m.presses) < 0) {
+        const unsigned button = static_cast<unsigned>(pick(1, 9));
+        if (!held_[button]) {
+          pressButton(dpy, button);
+          held_[button] = true;
+        }
+      } else if ((kind -= m.releases) < 0) {
+        const unsigned button = static_cast<unsigned>(pick(1, 9));
+        if (held_[button]) {
+          releaseButton(dpy, button);
+          held_[button] = false;
+        }
+      } else if ((kind -= m.resizes) < 0) {
+        XResizeWindow(dpy, window, static_cast<unsigned>(pick(1, 1200)),
+                      static_cast<unsigned>(pick(1, 900)));
+        XSync(dpy, False);
+      } else if (keyEvent) {
+        keyEvent();
+      }
+    }
+    for (unsigned button = 1; button < held_.size(); ++button) {
+      if (held_[button]) {
+        releaseButton(dpy, button);
+        held_[button] = false;
+      }
+    }
+  }
+
+ private:
+  Mix mix_;
+  std::mt19937 rng_;
+  std::vector<bool> held_ = std::vector<bool>(10, false);
+};
+
 class Viewer : public testing::Test {
  protected:
   // folder, when given, is the program's working directory; wrapper runs the program.
@@ -154,6 +210,18 @@ class Viewer : public testing::Test {
   void key(KeySym k) {
     XSetInputFocus(dpy(), window_, RevertToParent, CurrentTime);
     pressKey(dpy(), k);
+  }
+
+  // Presses the key and waits until the picture changes from before and settles.
+  Image after(KeySym k, const Image& before) {
+    key(k);
+    return settled(before);
+  }
+
+  // Presses the key and waits for the given picture to come back exactly.
+  void expectBack(KeySym k, const Image& want, const char* what) {
+    key(k);
+    EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == want; }, 20)) << what;
   }
 
   XServer server_;

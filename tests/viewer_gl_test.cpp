@@ -414,6 +414,22 @@ After frameThenDragStep() {
   return a;
 }
 
+// Every part of what a frame leaves behind is exactly as it was.
+void expectSameState(const After& got, const After& want) {
+  expectMatrix(got.projection, want.projection, 0, "projection");
+  expectMatrix(got.modelView, want.modelView, 0, "model-view");
+  EXPECT_EQ(got.mode, want.mode);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(got.colour[i], want.colour[i]) << "colour " << i;
+    EXPECT_EQ(got.clearColour[i], want.clearColour[i]) << "clear colour " << i;
+  }
+  EXPECT_EQ(got.pointSize, want.pointSize);
+  EXPECT_EQ(got.lineWidth, want.lineWidth);
+  EXPECT_EQ(got.scissor, want.scissor);
+  EXPECT_EQ(got.blend, want.blend);
+  EXPECT_EQ(got.pointSmooth, want.pointSmooth);
+}
+
 // An overlay that leaked a matrix or a state would move the next drag step or change
 // the next default frame.
 TEST_F(ViewerGl, OverlaysLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem) {
@@ -424,18 +440,7 @@ TEST_F(ViewerGl, OverlaysLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem)
   overlayState.help = overlayState.labels = overlayState.highContrast = true;
   reshape(1024, 700);
   const After on = frameThenDragStep();
-  expectMatrix(on.projection, off.projection, 0, "projection");
-  expectMatrix(on.modelView, off.modelView, 0, "model-view");
-  EXPECT_EQ(on.mode, off.mode);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(on.colour[i], off.colour[i]) << "colour " << i;
-    EXPECT_EQ(on.clearColour[i], off.clearColour[i]) << "clear colour " << i;
-  }
-  EXPECT_EQ(on.pointSize, off.pointSize);
-  EXPECT_EQ(on.lineWidth, off.lineWidth);
-  EXPECT_EQ(on.scissor, off.scissor);
-  EXPECT_EQ(on.blend, off.blend);
-  EXPECT_EQ(on.pointSmooth, off.pointSmooth);
+  expectSameState(on, off);
 }
 
 TEST_F(ViewerGl, ResetGivesTheFirstMatricesExactlyAndEndsTheDrags) {
@@ -533,14 +538,7 @@ TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundTh
     replayState.active = false;
     reshape(1024, 700);
     const After on = frameThenDragStep();
-    expectMatrix(on.projection, off.projection, 0, "projection");
-    expectMatrix(on.modelView, off.modelView, 0, "model-view");
-    EXPECT_EQ(on.mode, off.mode);
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(on.colour[i], off.colour[i]) << "colour " << i;
-    }
-    EXPECT_EQ(on.pointSize, off.pointSize);
-    EXPECT_EQ(on.lineWidth, off.lineWidth);
+    expectSameState(on, off);
   }
   replayState = ReplayState{true, FIRST_PASS_STEP};
   reshape(1024, 700);

@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "files.h"
 #include "viewer_fixture.h"
 #include "x_session.h"
 
@@ -52,65 +51,20 @@ std::string square(double x0, double y0, double x1, double y1) {
   return text;
 }
 
-// A fresh folder under /tmp, removed with what the program saved into it.
-class Folder {
- public:
-  Folder() {
-    char name[] = "/tmp/triangulate-keys-XXXXXX";
-    path_ = mkdtemp(name) != nullptr ? name : "";
-    EXPECT_FALSE(path_.empty()) << "mkdtemp failed";
-  }
-  ~Folder() {
-    for (int n = 1; n <= 20; ++n) {
-      unlink(file("triangulate-" + std::to_string(n) + ".png").c_str());
-    }
-    rmdir(path_.c_str());
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-// A PNG file as an image (empty when it cannot be read).
-Image readPng(const std::string& path) {
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
+// A picture file as an image.
+Image readPicture(const std::string& path) {
+  const PngPixels png = readPng(path);
   Image image;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) {
-    ADD_FAILURE() << path << ": " << png.message;
-    return image;
-  }
-  png.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) {
-    ADD_FAILURE() << path << ": " << png.message;
-    return image;
-  }
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-    image.pixels.push_back({rgb[i], rgb[i + 1], rgb[i + 2]});
+  image.width = png.width;
+  image.height = png.height;
+  for (std::size_t i = 0; i + 2 < png.rgb.size(); i += 3) {
+    image.pixels.push_back({png.rgb[i], png.rgb[i + 1], png.rgb[i + 2]});
   }
   return image;
 }
 
 class Keys : public Viewer {
  protected:
-  // Presses the key and waits until the picture changes from before and settles.
-  Image after(KeySym k, const Image& before) {
-    key(k);
-    return settled(before);
-  }
-  // Presses the key and waits for the given picture to come back exactly.
-  void expectBack(KeySym k, const Image& want, const char* what) {
-    key(k);
-    EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == want; }, 20)) << what;
-  }
   // The picture the program draws now, after everything sent before: a picture that
   // merely holds still may be one from before the last resize, so labels go on and off,
   // and the frame that follows is new.
@@ -276,25 +230,25 @@ TEST_F(Keys, ResetAfterEveryDragGivesTheFirstPicture) {
 }
 
 TEST_F(Keys, PictureFileHoldsWhatTheWindowShows) {
-  Folder folder;
+  Folder folder("keys");
   open(example("pentagon.txt"), folder.path());
   const Image labelled = after(XK_l, frame_);
   key(XK_p);
   ASSERT_TRUE(errorSays("slika spremljena: triangulate-1.png\n")) << program_->errorOutput();
-  const Image saved = readPng(folder.file("triangulate-1.png"));
+  const Image saved = readPicture(folder.file("triangulate-1.png"));
   EXPECT_EQ(saved.width, WIDTH);
   EXPECT_EQ(saved.height, HEIGHT);
   EXPECT_TRUE(saved == labelled) << "the file's pixels are the window's, labels included";
   key(XK_p);
   ASSERT_TRUE(errorSays("slika spremljena: triangulate-2.png\n")) << program_->errorOutput();
-  EXPECT_TRUE(readPng(folder.file("triangulate-2.png")) == labelled);
-  EXPECT_TRUE(readPng(folder.file("triangulate-1.png")) == labelled) << "the first is kept";
+  EXPECT_TRUE(readPicture(folder.file("triangulate-2.png")) == labelled);
+  EXPECT_TRUE(readPicture(folder.file("triangulate-1.png")) == labelled) << "the first is kept";
 }
 
 // Removing the working directory stops every write, also for root, whom no permission
 // stops.
 TEST_F(Keys, PictureInAFolderThatCannotBeWrittenIsReportedAndTheWindowStays) {
-  Folder folder;
+  Folder folder("keys");
   open(example("pentagon.txt"), folder.path());
   ASSERT_EQ(rmdir(folder.path().c_str()), 0);
   key(XK_p);
@@ -338,50 +292,19 @@ TEST_F(Keys, OnATerminalOneLineNamesTheHelpAndQuitKeys) {
 // afterwards the toggles are switched off, the window gets its first size and r gives
 // back the first picture.
 TEST_F(Keys, SurvivesARandomStormOfKeysMouseAndResizes) {
-  Folder folder;  // for the pictures p saves
+  Folder folder("keys");  // for the pictures p saves
   open(example("pentagon.txt"), folder.path());
   const KeySym keys[] = {XK_h, XK_question, XK_F1, XK_l, XK_r, XK_f, XK_k, XK_p, XK_x, XK_F2};
-  std::mt19937 rng(11);
-  auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
-  std::vector<bool> held(10, false);
+  Storm storm(11, {4, 2, 2, 1, 4});
   int help = 0, labels = 0, contrast = 0, pictures = 0;
-  for (int event = 0; event < 400; ++event) {
-    const int kind = pick(0, 12);
-    if (kind < 4) {
-      movePointer(dpy(), pick(0, 1279), pick(0, 1023));
-    } else if (kind < 6) {
-      const unsigned button = static_cast<unsigned>(pick(1, 9));
-      if (!held[button]) {
-        pressButton(dpy(), button);
-        held[button] = true;
-      }
-    } else if (kind < 8) {
-      const unsigned button = static_cast<unsigned>(pick(1, 9));
-      if (held[button]) {
-        releaseButton(dpy(), button);
-        held[button] = false;
-      }
-    } else if (kind < 9) {
-      XResizeWindow(dpy(), window_, static_cast<unsigned>(pick(1, 1200)),
-                    static_cast<unsigned>(pick(1, 900)));
-      XSync(dpy(), False);
-    } else {
-      const KeySym k = keys[pick(0, 9)];
-      if (k == XK_p && pictures == 15) {
-        continue;  // the folder's cleanup removes the first 20
-      }
-      help += k == XK_h || k == XK_question || k == XK_F1;
-      labels += k == XK_l;
-      contrast += k == XK_k;
-      pictures += k == XK_p;
-      key(k);
-    }
-  }
-  for (unsigned button = 1; button < held.size(); ++button) {
-    if (held[button]) {
-      releaseButton(dpy(), button);
-    }
-  }
+  storm.run(dpy(), window_, 400, [&] {
+    const KeySym k = keys[storm.pick(0, 9)];
+    help += k == XK_h || k == XK_question || k == XK_F1;
+    labels += k == XK_l;
+    contrast += k == XK_k;
+    pictures += k == XK_p;
+    key(k);
+  });
   ASSERT_TRUE(program_->running());
   EXPECT_GT(help + labels + contrast + pictures, 20) << "the storm pressed keys";
   if (help % 2) {

@@ -44,16 +44,6 @@ int count(const std::vector<bool>& pixels) {
 
 class Replay : public Viewer {
  protected:
-  // Presses the key and waits until the picture changes from before and settles.
-  Image after(KeySym k, const Image& before) {
-    key(k);
-    return settled(before);
-  }
-  // Presses the key and waits for the given picture to come back exactly.
-  void expectBack(KeySym k, const Image& want, const char* what) {
-    key(k);
-    EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == want; }, 20)) << what;
-  }
   // The pixel where scene point (x, y) lands in the first view of the pentagon.
   Rgb8 pentagonPixel(const Image& image, double x, double y) {
     int px = 0, py = 0;
@@ -148,43 +138,15 @@ TEST_F(Replay, SurvivesAStormOfReplayKeysAndTheMouse) {
   open(example("star.txt"));
   const KeySym keys[] = {XK_space, XK_BackSpace, XK_Left, XK_Right, XK_Home,
                          XK_End,   XK_l,         XK_h,    XK_r,     XK_f};
-  std::mt19937 rng(9);
-  auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
-  std::vector<bool> held(10, false);
+  Storm storm(9, {3, 2, 2, 1, 5});
   int labels = 0, help = 0, replayKeys = 0;
-  for (int event = 0; event < 400; ++event) {
-    const int kind = pick(0, 12);
-    if (kind < 3) {
-      movePointer(dpy(), pick(0, 1279), pick(0, 1023));
-    } else if (kind < 5) {
-      const unsigned button = static_cast<unsigned>(pick(1, 9));
-      if (!held[button]) {
-        pressButton(dpy(), button);
-        held[button] = true;
-      }
-    } else if (kind < 7) {
-      const unsigned button = static_cast<unsigned>(pick(1, 9));
-      if (held[button]) {
-        releaseButton(dpy(), button);
-        held[button] = false;
-      }
-    } else if (kind < 8) {
-      XResizeWindow(dpy(), window_, static_cast<unsigned>(pick(1, 1200)),
-                    static_cast<unsigned>(pick(1, 900)));
-      XSync(dpy(), False);
-    } else {
-      const int k = pick(0, 9);
-      labels += keys[k] == XK_l;
-      help += keys[k] == XK_h;
-      replayKeys += k < 6;
-      key(keys[k]);
-    }
-  }
-  for (unsigned button = 1; button < held.size(); ++button) {
-    if (held[button]) {
-      releaseButton(dpy(), button);
-    }
-  }
+  storm.run(dpy(), window_, 400, [&] {
+    const int k = storm.pick(0, 9);
+    labels += keys[k] == XK_l;
+    help += keys[k] == XK_h;
+    replayKeys += k < 6;
+    key(keys[k]);
+  });
   ASSERT_TRUE(program_->running());
   EXPECT_GT(replayKeys, 30) << "the storm pressed replay keys";
   if (labels % 2) {
