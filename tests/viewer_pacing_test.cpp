@@ -160,16 +160,16 @@ TEST_F(Paced, DragStepReachesThePictureInTheNextFrames) {
   EXPECT_TRUE(capture(dpy(), window_) == moved) << "the step reached the picture only later";
 }
 
-// Mesa's software renderer gets one rasterising thread, unless the user asked for a
-// number of them.
-TEST_F(Paced, OneRasterThreadUnlessTheUserSetsANumber) {
+// Mesa's software renderer gets no rasterising threads of its own, unless the user
+// asked for a number of them.
+TEST_F(Paced, NoRasterThreadsUnlessTheUserSetsANumber) {
   struct Case {
     const char* name;
     std::vector<std::string> environment;
     int want;
   };
   const Case cases[] = {
-      {"not set: one", {}, 1},
+      {"not set: none", {}, 0},
       {"set by the user: kept", {"LP_NUM_THREADS=3"}, 3},
   };
   for (const Case& c : cases) {

@@ -95,8 +95,8 @@ bool sleepUntil(Nanoseconds until) {
 
 }  // namespace
 
-void useOneRasterThread() {
-  setenv("LP_NUM_THREADS", "1", 0);  // 0: a value the user set stays
+void useNoRasterThreads() {
+  setenv("LP_NUM_THREADS", "0", 0);  // the last 0: a value the user set stays
 }
 
 void startFramePacing() {

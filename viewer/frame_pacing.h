@@ -4,10 +4,11 @@
 // window nobody touches costs little. Outside the event loop (when startFramePacing
 // was never called) every frame is drawn at once.
 
-// Asks Mesa's software renderer for a single rasterising thread unless the user set
-// LP_NUM_THREADS: for a picture this small its threads cost more than they give. Must
-// run before the window opens; a hardware driver ignores the variable.
-void useOneRasterThread();
+// Asks Mesa's software renderer to rasterise on the drawing thread itself, with no
+// threads of its own, unless the user set LP_NUM_THREADS: for a picture this small its
+// threads cost more than they give. Must run before the window opens; a hardware driver
+// ignores the variable.
+void useNoRasterThreads();
 
 // Starts pacing the frames of the current window's context: asks the driver for a swap
 // interval of 1 where it offers one, and lets the first frame be drawn at once.

@@ -49,7 +49,7 @@ void placeView() {
 }
 
 void startViewer(int argc, char** argv) {
-  useOneRasterThread();
+  useNoRasterThreads();
   openWindow(argc, argv);
   placeView();
   startFramePacing();

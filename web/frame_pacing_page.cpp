@@ -3,7 +3,7 @@
 // is drawn. There is no X connection to wait on and no software renderer to tune.
 #include "viewer/frame_pacing.h"
 
-void useOneRasterThread() {}
+void useNoRasterThreads() {}
 
 void startFramePacing() {}
 
