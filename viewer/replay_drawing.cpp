@@ -95,21 +95,29 @@ const std::vector<std::string>& captionLines(const ReplayStep& step, int width) 
   return lines;
 }
 
-// On a panel of its own, so that no line or dot runs through the text.
-void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
+// The caption's panel goes over the fills and lines, so that none runs through its
+// text, but under the vertices' dots and labels, so that it hides no vertex.
+void drawCaptionPanel(const ReplayStep& step) {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
   const std::vector<std::string>& lines = captionLines(step, viewport[2]);
-  glEnable(GL_SCISSOR_TEST);
   std::size_t longest = 0;
   for (const std::string& line : lines) {
     longest = std::max(longest, line.size());
   }
-  const CaptionLayout layout =
-      captionLayout(static_cast<int>(lines.size()), static_cast<int>(longest), viewport[3]);
-  const Rect& r = layout.panel;
+  const Rect r =
+      captionLayout(static_cast<int>(lines.size()), static_cast<int>(longest), viewport[3]).panel;
+  glEnable(GL_SCISSOR_TEST);
   fillRect(r.x, r.y, r.width, r.height, PANEL_BORDER_COLOUR);
   fillRect(r.x + CAPTION_BORDER, r.y + CAPTION_BORDER, r.width - 2 * CAPTION_BORDER,
            r.height - 2 * CAPTION_BORDER, PANEL_COLOUR);
   glDisable(GL_SCISSOR_TEST);
+}
+
+// The caption's text, last of all.
+void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
+  const std::vector<std::string>& lines = captionLines(step, viewport[2]);
+  const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3]);
   colour(CAPTION_TEXT);
   int y = layout.firstLine;
   for (const std::string& line : lines) {
@@ -146,7 +154,8 @@ void drawTexts(const std::vector<PlacedText>& placed, std::size_t from, std::siz
 
 void drawReplayScene() {
   const ReplayStep& step = shownStep();
-  glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT);
+  glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
+               GL_ENABLE_BIT);
   glBegin(GL_TRIANGLES);
   for (const StepTriangle& t : step.triangles) {
     colour(t.fill);
@@ -165,6 +174,7 @@ void drawReplayScene() {
   for (const Segment& s : step.segments) {
     drawStepSegment(s);
   }
+  drawCaptionPanel(step);
   for (int i : step.passedOver) {
     if (i >= 0 && i < static_cast<int>(step.vertices.size())) {
       const StepVertex& v = step.vertices[i];
