@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console_run.h"
+#include "viewer/caption_wrap.h"
 #include "viewer/replay_steps.h"
 
 namespace {

@@ -5,8 +5,10 @@
 
 #include <X11/keysym.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "viewer_fixture.h"
@@ -124,12 +126,31 @@ TEST_F(Replay, MouseAndViewKeysKeepWorkingDuringTheReplay) {
   const Image moved = settled(pass);
   EXPECT_EQ(caption(moved), caption(pass)) << "the caption stays in its place";
   expectBack(XK_r, pass, "r gives back the first view of the step");
-  const Image unlabelled = after(XK_l, pass);  // a small polygon's step shows labels
-  expectBack(XK_l, pass, "l again");
+  // A small polygon's step shows its labels anyway; l keeps them on.
+  key(XK_l);
+  const Image next = after(XK_space, pass);
+  expectBack(XK_BackSpace, pass, "l leaves a labelled step as it was");
+  key(XK_l);
   after(XK_h, pass);
   expectBack(XK_h, pass, "h again");
-  EXPECT_FALSE(unlabelled == pass);
+  EXPECT_FALSE(next == pass);
   expectBack(XK_End, frame_, "End");
+}
+
+// A step of more than 30 vertices leaves the labels off; l shows them, l again hides
+// them.
+TEST_F(Replay, LShowsTheLabelsOfACrowdedStep) {
+  std::string input = "40\n";
+  for (int k = 0; k < 40; ++k) {
+    const double angle = 2 * 3.14159265 * k / 40;
+    input += std::to_string(static_cast<int>(1000 * std::cos(angle))) + " " +
+             std::to_string(static_cast<int>(1000 * std::sin(angle))) + "\n";
+  }
+  open(input);
+  const Image ordering = after(XK_space, after(XK_space, frame_));
+  const Image labelled = after(XK_l, ordering);
+  EXPECT_FALSE(labelled == ordering);
+  expectBack(XK_l, ordering, "l again");
 }
 
 // Replay keys mixed with the view's keys, presses, drags and resizes; afterwards End,

@@ -1,9 +1,8 @@
 #include "viewer/drawing.h"
 
-#include <GL/freeglut.h>
-
 #include "scene/scene.h"
 #include "viewer/frame_pacing.h"
+#include "viewer/gl_helpers.h"
 #include "viewer/high_contrast.h"
 #include "viewer/overlay_state.h"
 #include "viewer/overlays.h"
@@ -18,14 +17,6 @@ void setColour(ColourCode code) {
     glColor3f(rgb.r, rgb.g, rgb.b);
   }
 }
-
-namespace {
-
-void vertex(Point p) {
-  glVertex3f(p.x, p.y, p.z);
-}
-
-}  // namespace
 
 void drawSegment(Segment s) {
   glPointSize(4);
@@ -42,10 +33,10 @@ void drawSegment(Segment s) {
 
 void drawLine(Line l) {
   setColour(l.colour);
-  const Point p = l.point, d = l.direction;
+  const LineEnds ends = lineEnds(l);
   glBegin(GL_LINES);
-  glVertex3f(p.x + 100 * d.x, p.y + 100 * d.y, p.z + 100 * d.z);
-  glVertex3f(p.x - 100 * d.x, p.y - 100 * d.y, p.z - 100 * d.z);
+  vertex(ends.a);
+  vertex(ends.b);
   glEnd();
 }
 

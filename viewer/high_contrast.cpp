@@ -1,8 +1,7 @@
 #include "viewer/high_contrast.h"
 
-#include <GL/freeglut.h>
-
 #include "scene/scene.h"
+#include "viewer/gl_helpers.h"
 #include "viewer/overlay_style.h"
 #include "viewer/view_math.h"
 
@@ -13,10 +12,6 @@ void setDarkColour(ColourCode code) {
   if (highContrastColour(code, rgb)) {
     glColor3f(rgb.r, rgb.g, rgb.b);
   }
-}
-
-void vertex(Point p) {
-  glVertex3f(p.x, p.y, p.z);
 }
 
 // Each end of every segment, the last segment first, and then every point. The outline
@@ -68,10 +63,10 @@ void drawSceneHighContrast() {
   }
   for (const Line& l : scene.lines) {
     setDarkColour(l.colour);
-    const Point p = l.point, d = l.direction;
+    const LineEnds ends = lineEnds(l);
     glBegin(GL_LINES);
-    glVertex3f(p.x + 100 * d.x, p.y + 100 * d.y, p.z + 100 * d.z);
-    glVertex3f(p.x - 100 * d.x, p.y - 100 * d.y, p.z - 100 * d.z);
+    vertex(ends.a);
+    vertex(ends.b);
     glEnd();
   }
   glBegin(GL_LINES);

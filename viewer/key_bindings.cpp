@@ -13,9 +13,10 @@ const std::vector<KeyBinding>& keyBindings() {
       {"kK", NO_SPECIAL_KEY, KeyAction::TOGGLE_CONTRAST, "k", "jaki kontrast"},
       {"pP", NO_SPECIAL_KEY, KeyAction::SAVE_PICTURE, "p", "spremi sliku (triangulate-N.png)"},
       {"\x1bqQ", NO_SPECIAL_KEY, KeyAction::QUIT, "Esc, q", "izlaz"},
-      {" ", SPECIAL_KEY_RIGHT, KeyAction::REPLAY_FORWARD, "razmaknica, desno",
+      {" ", SPECIAL_KEY_RIGHT, KeyAction::REPLAY_FORWARD, "razmaknica, strelica desno",
        "algoritam korak po korak: sljedeci korak"},
-      {"\b", SPECIAL_KEY_LEFT, KeyAction::REPLAY_BACK, "Backspace, lijevo", "prethodni korak"},
+      {"\b", SPECIAL_KEY_LEFT, KeyAction::REPLAY_BACK, "Backspace, strelica lijevo",
+       "prethodni korak"},
       {"", SPECIAL_KEY_HOME, KeyAction::REPLAY_FIRST, "Home", "prvi korak: upisane tocke"},
       {"", SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE, "End", "kraj koraka: gotova slika"},
   };

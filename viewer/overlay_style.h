@@ -8,6 +8,12 @@
 
 constexpr Rgb LABEL_COLOUR{0.05f, 0.15f, 0.55f};    // dark blue
 constexpr Rgb LABEL_HALO_COLOUR{0.9f, 0.9f, 0.8f};  // the background's
+// The replay's labels stand on a rectangle in the halo's colour, HALO_MARGIN pixels
+// wider than the text, which reaches LABEL_ASCENT pixels above its baseline and
+// LABEL_DESCENT below.
+constexpr int HALO_MARGIN = 1;
+constexpr int LABEL_ASCENT = 9;
+constexpr int LABEL_DESCENT = 2;
 constexpr Rgb PANEL_COLOUR{1, 1, 0.96f};
 constexpr Rgb PANEL_BORDER_COLOUR{0.25f, 0.25f, 0.3f};
 constexpr Rgb PANEL_TEXT_COLOUR{0.1f, 0.1f, 0.2f};

@@ -1,18 +1,16 @@
 #include "viewer/overlays.h"
 
-// glWindowPos2i is OpenGL 1.4, beyond what gl.h declares by itself.
-#define GL_GLEXT_PROTOTYPES
-
-#include <GL/freeglut.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "scene/triangulation_record.h"
+#include "viewer/caption_panel.h"
+#include "viewer/gl_helpers.h"
 #include "viewer/help_lines.h"
 #include "viewer/labels.h"
 #include "viewer/overlay_state.h"
 #include "viewer/overlay_style.h"
+#include "viewer/replay_drawing.h"
 #include "viewer/replay_state.h"
 
 namespace {
@@ -23,31 +21,8 @@ struct Step {
 // The four pixels next to the text's origin, for its halo.
 const Step HALO[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-void* const LABEL_FONT = GLUT_BITMAP_HELVETICA_12;
 void* const PANEL_FONT = GLUT_BITMAP_HELVETICA_12;
 void* const TITLE_FONT = GLUT_BITMAP_HELVETICA_18;
-
-void colour(Rgb c) {
-  glColor3f(c.r, c.g, c.b);
-}
-
-// Text from window pixel (x, y), y up; glWindowPos touches no matrix. The colour must
-// be set before, since the position takes it.
-void text(int x, int y, void* font, const char* s) {
-  glWindowPos2i(x, y);
-  glutBitmapString(font, reinterpret_cast<const unsigned char*>(s));
-}
-
-int textWidth(void* font, const char* s) {
-  return glutBitmapLength(font, reinterpret_cast<const unsigned char*>(s));
-}
-
-// A filled rectangle by a scissored clear: no matrix and no vertex involved.
-void fillRect(int x, int y, int width, int height, Rgb c) {
-  glScissor(x, y, width, height);
-  glClearColor(c.r, c.g, c.b, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
 
 void drawLabels(const GLint viewport[4]) {
   GLdouble modelView[16], projection[16];
@@ -76,8 +51,8 @@ void drawLabels(const GLint viewport[4]) {
   }
 }
 
-// The panel hangs from the window's top left corner: keys in one column, what they do
-// in the next.
+// The panel hangs from the window's top left corner (below the replay's caption): keys in one
+// column, what they do in the next.
 void drawHelp(const GLint viewport[4]) {
   const std::vector<HelpLine> lines = helpLines();
   int keysWidth = 0, meaningWidth = textWidth(TITLE_FONT, HELP_TITLE);
@@ -87,7 +62,8 @@ void drawHelp(const GLint viewport[4]) {
   }
   const int width = 2 * PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP + meaningWidth;
   const int height = 2 * PANEL_PADDING + PANEL_LINE_HEIGHT * (static_cast<int>(lines.size()) + 2);
-  const int left = PANEL_MARGIN, top = viewport[3] - PANEL_MARGIN;
+  const int captionLines = replayState.active ? replayCaptionLines(viewport[2]) : 0;
+  const int left = PANEL_MARGIN, top = helpPanelTop(viewport[3], captionLines);
   glEnable(GL_SCISSOR_TEST);
   fillRect(left - PANEL_BORDER, top - height - PANEL_BORDER, width + 2 * PANEL_BORDER,
            height + 2 * PANEL_BORDER, PANEL_BORDER_COLOUR);

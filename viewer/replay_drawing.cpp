@@ -1,14 +1,12 @@
 #include "viewer/replay_drawing.h"
 
-// glWindowPos2i is OpenGL 1.4, beyond what gl.h declares by itself.
-#define GL_GLEXT_PROTOTYPES
-
-#include <GL/freeglut.h>
-
 #include <algorithm>
 
 #include "scene/triangulation_record.h"
+#include "viewer/caption_panel.h"
+#include "viewer/caption_wrap.h"
 #include "viewer/drawing.h"
+#include "viewer/gl_helpers.h"
 #include "viewer/labels.h"
 #include "viewer/overlay_state.h"
 #include "viewer/overlay_style.h"
@@ -18,11 +16,7 @@
 namespace {
 
 void* const CAPTION_FONT = GLUT_BITMAP_9_BY_15;
-constexpr int CAPTION_CHAR_WIDTH = 9;
-constexpr int CAPTION_LINE_HEIGHT = 17;
-constexpr int CAPTION_MARGIN = 10;
 constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
-void* const LABEL_FONT = GLUT_BITMAP_HELVETICA_12;
 
 // The step is computed from the record once each time the step changes; the record
 // does not change while the window is open.
@@ -41,25 +35,12 @@ float outerSize(VertexMark mark) {
   return markSize(mark) + (markRinged(mark) ? RING_EXTRA : 0);
 }
 
-void colour(Rgb c) {
-  glColor3f(c.r, c.g, c.b);
-}
-
-void vertex(Point p) {
-  glVertex3f(p.x, p.y, p.z);
-}
-
 void drawDot(Point p, float size, Rgb c) {
   glPointSize(size);
   colour(c);
   glBegin(GL_POINTS);
   vertex(p);
   glEnd();
-}
-
-void text(int x, int y, void* font, const std::string& s) {
-  glWindowPos2i(x, y);
-  glutBitmapString(font, reinterpret_cast<const unsigned char*>(s.c_str()));
 }
 
 // Where a scene point lands in the window; false when it is off the window or
@@ -79,25 +60,93 @@ bool project(Point p, const GLdouble modelView[16], const GLdouble projection[16
   return true;
 }
 
+// The outline in its own colour; the diagonals cut before in dark gold, and the pass's
+// new one wide and dark, so that each stands out from the fills below.
+void drawStepSegment(const Segment& s) {
+  if (s.colour == BLACK) {
+    glLineWidth(1);
+    drawSegment(s);
+    return;
+  }
+  const bool fresh = s.colour == ORANGE;
+  glLineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH);
+  glPointSize(4);
+  colour(fresh ? NEW_DIAGONAL_COLOUR : DIAGONAL_COLOUR);
+  glBegin(GL_LINES);
+  vertex(s.a);
+  vertex(s.b);
+  glEnd();
+  glBegin(GL_POINTS);
+  vertex(s.a);
+  vertex(s.b);
+  glEnd();
+}
+
 // The caption's lines, wrapped to the window's width; wrapped again only when the step
 // or the width changes.
 const std::vector<std::string>& captionLines(const ReplayStep& step, int width) {
   static std::vector<std::string> lines;
   static int wrappedStep = -1, wrappedWidth = -1;
   if (wrappedStep != replayState.step || wrappedWidth != width) {
-    lines = wrapCaption(step.caption, (width - 2 * CAPTION_MARGIN) / CAPTION_CHAR_WIDTH);
+    lines = wrapCaption(step.caption, captionWidth(width));
     wrappedStep = replayState.step;
     wrappedWidth = width;
   }
   return lines;
 }
 
+// The caption's panel goes over the fills and lines, so that none runs through its
+// text, but under the vertices' dots and labels, so that it hides no vertex.
+void drawCaptionPanel(const ReplayStep& step) {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const std::vector<std::string>& lines = captionLines(step, viewport[2]);
+  std::size_t longest = 0;
+  for (const std::string& line : lines) {
+    longest = std::max(longest, line.size());
+  }
+  const Rect r =
+      captionLayout(static_cast<int>(lines.size()), static_cast<int>(longest), viewport[3]).panel;
+  glEnable(GL_SCISSOR_TEST);
+  fillRect(r.x, r.y, r.width, r.height, PANEL_BORDER_COLOUR);
+  fillRect(r.x + CAPTION_BORDER, r.y + CAPTION_BORDER, r.width - 2 * CAPTION_BORDER,
+           r.height - 2 * CAPTION_BORDER, PANEL_COLOUR);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// The caption's text, last of all.
 void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
+  const std::vector<std::string>& lines = captionLines(step, viewport[2]);
+  const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3]);
   colour(CAPTION_TEXT);
-  int y = viewport[3] - CAPTION_MARGIN / 2 - 12;
-  for (const std::string& line : captionLines(step, viewport[2])) {
-    text(CAPTION_MARGIN, y, CAPTION_FONT, line);
+  int y = layout.firstLine;
+  for (const std::string& line : lines) {
+    text(layout.textX, y, CAPTION_FONT, line.c_str());
     y -= CAPTION_LINE_HEIGHT;
+  }
+}
+
+// A label at (x, y) on a halo: a rectangle in the background's colour a pixel wider
+// than the text on every side, so that it reads across lines, fills and tints.
+struct PlacedText {
+  int x, y;
+  const std::string* text;
+};
+
+void drawHalos(const std::vector<PlacedText>& placed) {
+  glEnable(GL_SCISSOR_TEST);
+  for (const PlacedText& t : placed) {
+    fillRect(t.x - HALO_MARGIN, t.y - LABEL_DESCENT - HALO_MARGIN,
+             textWidth(LABEL_FONT, t.text->c_str()) + 2 * HALO_MARGIN,
+             LABEL_ASCENT + LABEL_DESCENT + 2 * HALO_MARGIN, LABEL_HALO_COLOUR);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void drawTexts(const std::vector<PlacedText>& placed, std::size_t from, std::size_t to, Rgb c) {
+  colour(c);
+  for (std::size_t k = from; k < to; ++k) {
+    text(placed[k].x, placed[k].y, LABEL_FONT, placed[k].text->c_str());
   }
 }
 
@@ -105,7 +154,8 @@ void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
 
 void drawReplayScene() {
   const ReplayStep& step = shownStep();
-  glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT);
+  glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
+               GL_ENABLE_BIT);
   glBegin(GL_TRIANGLES);
   for (const StepTriangle& t : step.triangles) {
     colour(t.fill);
@@ -122,9 +172,9 @@ void drawReplayScene() {
   }
   glEnd();
   for (const Segment& s : step.segments) {
-    glLineWidth(s.colour == ORANGE ? 3 : 1);  // the pass's new diagonal stands out
-    drawSegment(s);
+    drawStepSegment(s);
   }
+  drawCaptionPanel(step);
   for (int i : step.passedOver) {
     if (i >= 0 && i < static_cast<int>(step.vertices.size())) {
       const StepVertex& v = step.vertices[i];
@@ -142,33 +192,42 @@ void drawReplayScene() {
 
 void drawReplayText() {
   const ReplayStep& step = shownStep();
-  glPushAttrib(GL_CURRENT_BIT);
+  // The colour, the raster position, the clear colour and the scissor come back as
+  // they were.
+  glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
   GLint viewport[4];
   GLdouble modelView[16], projection[16];
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  int x, y;
-  // l turns the labels and numbers on where a step leaves them off, and off where it
-  // shows them.
-  const bool labels = step.labelsByDefault != overlayState.labels;
-  if (labels) {
-    colour(LABEL_COLOUR);
+  // Labels by default where the step is not crowded; l shows them on every step.
+  if (step.labelsByDefault || overlayState.labels) {
+    static std::vector<PlacedText> placed;
+    placed.clear();
+    int x, y;
     for (const StepVertex& v : step.vertices) {
       if (!v.label.empty() && project(v.point, modelView, projection, viewport, x, y)) {
         // Clear of the dot and its rings.
         const int offset = std::max(LABEL_OFFSET, static_cast<int>(outerSize(v.mark)) / 2 + 5);
-        text(x + offset, y + offset, LABEL_FONT, v.label);
+        placed.push_back({x + offset, y + offset, &v.label});
       }
     }
-  }
-  colour(NUMBER_COLOUR);
-  for (std::size_t k = 0; labels && k < step.numbers.size(); ++k) {
-    const StepNumber& n = step.numbers[k];
-    if (project(n.at, modelView, projection, viewport, x, y)) {
-      text(x + 3, y + 3, LABEL_FONT, n.text);
+    const std::size_t labels = placed.size();
+    for (const StepNumber& n : step.numbers) {
+      if (project(n.at, modelView, projection, viewport, x, y)) {
+        placed.push_back({x + 3, y + 3, &n.text});
+      }
     }
+    // Every halo first, then the text in two colours: bitmaps drawn in a row, with no
+    // clear or colour change between them, are the cheap case for the renderer.
+    drawHalos(placed);
+    drawTexts(placed, 0, labels, LABEL_COLOUR);
+    drawTexts(placed, labels, placed.size(), NUMBER_COLOUR);
   }
   drawCaption(step, viewport);
   glPopAttrib();
+}
+
+int replayCaptionLines(int windowWidth) {
+  return static_cast<int>(captionLines(shownStep(), windowWidth).size());
 }

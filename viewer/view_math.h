@@ -40,6 +40,12 @@ struct Rgb {
 // The RGB of a colour code; false for a code outside 0..9, which has none.
 bool colourValues(ColourCode code, Rgb& rgb);
 
+// The two ends of the segment that draws line l: 100 directions either side of its point.
+struct LineEnds {
+  Point a, b;
+};
+LineEnds lineEnds(Line l);
+
 constexpr int CIRCLE_STEPS = 100;
 
 // Position i (0 <= i < CIRCLE_STEPS) of the polygon that draws circle c.

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "viewer/caption_panel.h"
+#include "viewer/overlay_style.h"
+#include "viewer/view_math.h"
+
+namespace {
+
+TEST(CaptionLayout, ThePanelHoldsEveryLineAndLeavesTheCornerPixelClear) {
+  struct Case {
+    const char* name;
+    int lines, longest, height;
+  };
+  const Case cases[] = {
+      {"one short line", 1, 10, 700},
+      {"a pass step's five lines", 5, 110, 700},
+      {"a low window", 6, 80, 200},
+  };
+  for (const Case& c : cases) {
+    const CaptionLayout layout = captionLayout(c.lines, c.longest, c.height);
+    const Rect& p = layout.panel;
+    EXPECT_GT(p.x, 0) << c.name << ": pixel (0, 0) keeps the background";
+    EXPECT_LT(p.y + p.height, c.height) << c.name << ": clear of the top row";
+    const int inner = CAPTION_BORDER;
+    EXPECT_GE(layout.textX, p.x + inner) << c.name;
+    EXPECT_LE(layout.textX + CAPTION_CHAR_WIDTH * c.longest, p.x + p.width - inner) << c.name;
+    EXPECT_LE(layout.firstLine + CAPTION_ASCENT, p.y + p.height - inner) << c.name;
+    const int lastLine = layout.firstLine - CAPTION_LINE_HEIGHT * (c.lines - 1);
+    EXPECT_GE(lastLine - CAPTION_DESCENT, p.y + inner) << c.name;
+  }
+}
+
+TEST(CaptionLayout, AWrappedLineFitsTheWindow) {
+  for (int width : {300, 1024}) {
+    const CaptionLayout layout = captionLayout(1, captionWidth(width), 700);
+    EXPECT_LE(layout.panel.x + layout.panel.width, width) << width;
+  }
+}
+
+// The help panel hangs from the top left corner; during the replay it starts below the
+// caption's panel, its own border included, so that it hides none of the caption.
+TEST(HelpPanelTop, BelowTheReplayCaption) {
+  EXPECT_EQ(helpPanelTop(700, 0), 700 - PANEL_MARGIN) << "no caption: where it always was";
+  for (int lines = 1; lines <= 7; ++lines) {
+    const Rect caption = captionLayout(lines, 100, 700).panel;
+    const int top = helpPanelTop(700, lines);
+    EXPECT_LT(top + PANEL_BORDER, caption.y) << lines << " lines";
+    EXPECT_GT(top, caption.y - 3 * PANEL_MARGIN) << lines << " lines: not far below";
+  }
+}
+
+TEST(LineEnds, AHundredDirectionsEitherSideInFloat) {
+  struct Case {
+    const char* name;
+    Point point, direction;
+    Point a, b;
+  };
+  const Case cases[] = {
+      {"through the origin", {0, 0, 0}, {1, 0, 0}, {100, 0, 0}, {-100, 0, 0}},
+      {"offset, with depth", {2, 3, -4}, {0, 0.5f, 1}, {2, 53, 96}, {2, -47, -104}},
+      // 100 * 0.1f is 10.0000002 in float; far from the origin the sum rounds.
+      {"rounded as float", {1e8f, 0.25f, 0}, {0.1f, 0.1f, 0}, {1e8f, 10.25f, 0}, {1e8f, -9.75f, 0}},
+  };
+  for (const Case& c : cases) {
+    Line line;
+    line.point = c.point;
+    line.direction = c.direction;
+    const LineEnds ends = lineEnds(line);
+    EXPECT_FLOAT_EQ(ends.a.x, c.a.x) << c.name;
+    EXPECT_EQ(ends.a.x, c.point.x + 100 * c.direction.x) << c.name;
+    EXPECT_EQ(ends.a.y, c.point.y + 100 * c.direction.y) << c.name;
+    EXPECT_EQ(ends.a.z, c.point.z + 100 * c.direction.z) << c.name;
+    EXPECT_EQ(ends.b.x, c.point.x - 100 * c.direction.x) << c.name;
+    EXPECT_EQ(ends.b.y, c.point.y - 100 * c.direction.y) << c.name;
+    EXPECT_EQ(ends.b.z, c.point.z - 100 * c.direction.z) << c.name;
+    EXPECT_FLOAT_EQ(ends.a.y, c.a.y) << c.name;
+    EXPECT_FLOAT_EQ(ends.a.z, c.a.z) << c.name;
+    EXPECT_FLOAT_EQ(ends.b.y, c.b.y) << c.name;
+    EXPECT_FLOAT_EQ(ends.b.z, c.b.z) << c.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "viewer/caption_panel.h"
+
+#include <algorithm>
+
+#include "viewer/overlay_style.h"
+
+CaptionLayout captionLayout(int lineCount, int longestLine, int windowHeight) {
+  CaptionLayout layout;
+  const int inner = CAPTION_BORDER + CAPTION_PADDING;
+  const int textHeight =
+      CAPTION_ASCENT + CAPTION_LINE_HEIGHT * std::max(lineCount - 1, 0) + CAPTION_DESCENT;
+  layout.panel.x = CAPTION_INSET;
+  layout.panel.width = 2 * inner + CAPTION_CHAR_WIDTH * std::max(longestLine, 0);
+  layout.panel.height = 2 * inner + textHeight;
+  layout.panel.y = windowHeight - CAPTION_INSET - layout.panel.height;
+  layout.textX = CAPTION_INSET + inner;
+  layout.firstLine = windowHeight - CAPTION_INSET - inner - CAPTION_ASCENT;
+  return layout;
+}
+
+int captionWidth(int windowWidth) {
+  return (windowWidth - 2 * (CAPTION_INSET + CAPTION_BORDER + CAPTION_PADDING)) /
+         CAPTION_CHAR_WIDTH;
+}
+
+int helpPanelTop(int windowHeight, int captionLines) {
+  if (captionLines <= 0) {
+    return windowHeight - PANEL_MARGIN;
+  }
+  // Below the caption by the help panel's own border and a small gap.
+  const CaptionLayout caption = captionLayout(captionLines, 0, windowHeight);
+  return caption.panel.y - PANEL_BORDER - CAPTION_INSET;
+}

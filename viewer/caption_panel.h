@@ -1,0 +1,33 @@
+#pragma once
+
+// Where the replay's caption and its panel go, and where the help panel goes below it,
+// in window pixels from the lower left corner. The caption is written in a fixed-width
+// font, so its size follows from its lines alone.
+
+constexpr int CAPTION_CHAR_WIDTH = 9;  // GLUT_BITMAP_9_BY_15
+constexpr int CAPTION_LINE_HEIGHT = 17;
+constexpr int CAPTION_INSET = 4;    // the panel's distance from the window's edges
+constexpr int CAPTION_PADDING = 5;  // between the panel's border and the text
+constexpr int CAPTION_BORDER = 1;
+constexpr int CAPTION_ASCENT = 12;  // the font's height above and below the baseline
+constexpr int CAPTION_DESCENT = 3;
+
+struct Rect {
+  int x = 0, y = 0, width = 0, height = 0;  // the lower left corner and the size
+};
+
+struct CaptionLayout {
+  Rect panel;                    // its border included
+  int textX = 0, firstLine = 0;  // the first line's baseline
+};
+
+// The caption of lineCount lines, the longest longestLine characters, hanging from the
+// window's top left corner; the window's pixel (0, 0) stays clear of it.
+CaptionLayout captionLayout(int lineCount, int longestLine, int windowHeight);
+
+// How many characters a caption line may have in a window this wide.
+int captionWidth(int windowWidth);
+
+// The top edge of the help panel: PANEL_MARGIN below the window's top, or below the
+// caption's panel when a caption of captionLines lines is shown (0: none).
+int helpPanelTop(int windowHeight, int captionLines);
