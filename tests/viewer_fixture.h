@@ -47,12 +47,15 @@ inline bool isYellow(Rgb8 p) {
 struct View {
   double cx, cy, d;
   std::function<void(double& x, double& y, double& z)> change = [](double&, double&, double&) {};
+  // A map after the projection, in normalised device coordinates (the replay's).
+  double squashScale = 1, squashShift = 0;
 
   bool pixelOf(double x, double y, int& px, int& py) const {
     double ex = x - cx, ey = y - cy, ez = -d;
     change(ex, ey, ez);
     const double f = 1 / std::tan(M_PI / 6), aspect = double(WIDTH) / HEIGHT;
-    const double ndcX = f / aspect * ex / -ez, ndcY = f * ey / -ez;
+    const double ndcX = squashScale * (f / aspect * ex / -ez);
+    const double ndcY = squashScale * (f * ey / -ez) + squashShift;
     px = static_cast<int>(std::lround((ndcX + 1) / 2 * WIDTH));
     py = HEIGHT - 1 - static_cast<int>(std::lround((ndcY + 1) / 2 * HEIGHT));
     return px >= 3 && py >= 3 && px < WIDTH - 3 && py < HEIGHT - 3;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/caption_panel.h"
 #include "viewer_fixture.h"
 #include "x_session.h"
 
@@ -46,10 +47,14 @@ int count(const std::vector<bool>& pixels) {
 
 class Replay : public Viewer {
  protected:
-  // The pixel where scene point (x, y) lands in the first view of the pentagon.
+  // The pixel where scene point (x, y) lands in the first view of the pentagon, as the
+  // replay shrinks it below its caption.
   Rgb8 pentagonPixel(const Image& image, double x, double y) {
     int px = 0, py = 0;
-    const View view{2, 2, 4};
+    View view{2, 2, 4};
+    const Squash squash = replaySquash(HEIGHT);
+    view.squashScale = squash.scale;
+    view.squashShift = squash.shift;
     EXPECT_TRUE(view.pixelOf(x, y, px, py));
     return image.at(px, py);
   }

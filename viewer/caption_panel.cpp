@@ -23,6 +23,28 @@ int captionWidth(int windowWidth) {
          CAPTION_CHAR_WIDTH;
 }
 
+Squash replaySquash(int windowHeight) {
+  if (windowHeight <= 0) {
+    return Squash{};
+  }
+  const int strip = CAPTION_INSET +
+                    captionLayout(CAPTION_RESERVE_LINES, 0, windowHeight).panel.height +
+                    CAPTION_INSET;
+  // At most half the window: a very low window keeps some picture.
+  const double part = std::min(static_cast<double>(strip) / windowHeight, 0.5);
+  return Squash{1 - part, -part};
+}
+
+void squashProjection(const Squash& squash, const double projection[16], double out[16]) {
+  for (int col = 0; col < 4; ++col) {
+    const double* p = projection + 4 * col;
+    out[4 * col + 0] = squash.scale * p[0];
+    out[4 * col + 1] = squash.scale * p[1] + squash.shift * p[3];
+    out[4 * col + 2] = p[2];
+    out[4 * col + 3] = p[3];
+  }
+}
+
 int helpPanelTop(int windowHeight, int captionLines) {
   if (captionLines <= 0) {
     return windowHeight - PANEL_MARGIN;

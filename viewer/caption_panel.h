@@ -28,6 +28,19 @@ CaptionLayout captionLayout(int lineCount, int longestLine, int windowHeight);
 // How many characters a caption line may have in a window this wide.
 int captionWidth(int windowWidth);
 
+// The replay draws its picture shrunk towards the window's bottom edge, so that the
+// strip the caption needs stays free in the first view: in normalised device
+// coordinates x' = scale * x and y' = scale * y + shift. The strip is sized for
+// CAPTION_RESERVE_LINES lines, the same on every step, so the picture does not jump.
+struct Squash {
+  double scale = 1, shift = 0;
+};
+constexpr int CAPTION_RESERVE_LINES = 5;
+Squash replaySquash(int windowHeight);
+
+// squash applied after projection (both column-major, as GL keeps them).
+void squashProjection(const Squash& squash, const double projection[16], double out[16]);
+
 // The top edge of the help panel: PANEL_MARGIN below the window's top, or below the
 // caption's panel when a caption of captionLines lines is shown (0: none).
 int helpPanelTop(int windowHeight, int captionLines);

@@ -154,6 +154,16 @@ void drawTexts(const std::vector<PlacedText>& placed, std::size_t from, std::siz
 
 void drawReplayScene() {
   const ReplayStep& step = shownStep();
+  // The picture shrunk below the caption's strip; the projection is given back exactly
+  // at the end (a float matrix read as doubles loads back as the same floats).
+  GLint mode, viewport[4];
+  GLdouble projection[16], squashed[16];
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  squashProjection(replaySquash(viewport[3]), projection, squashed);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(squashed);
   glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
                GL_ENABLE_BIT);
   glBegin(GL_TRIANGLES);
@@ -188,6 +198,8 @@ void drawReplayScene() {
     drawDot(v.point, markSize(v.mark), markColour(v.mark));
   }
   glPopAttrib();
+  glLoadMatrixd(projection);
+  glMatrixMode(static_cast<GLenum>(mode));
 }
 
 void drawReplayText() {
@@ -199,7 +211,9 @@ void drawReplayText() {
   GLdouble modelView[16], projection[16];
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  GLdouble shown[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, shown);
+  squashProjection(replaySquash(viewport[3]), shown, projection);  // as the scene drew
   // Labels by default where the step is not crowded; l shows them on every step.
   if (step.labelsByDefault || overlayState.labels) {
     static std::vector<PlacedText> placed;
