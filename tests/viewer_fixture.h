@@ -6,6 +6,8 @@
 // templates.
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -225,6 +227,16 @@ class Viewer : public testing::Test {
   void expectBack(KeySym k, const Image& want, const char* what) {
     key(k);
     EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == want; }, 20)) << what;
+  }
+
+  // After a storm: the first size again, then r gives back the first picture exactly,
+  // and the program still runs.
+  void expectFirstPictureAfterResizeAndReset() {
+    XResizeWindow(dpy(), window_, WIDTH, HEIGHT);
+    XSync(dpy(), False);
+    ASSERT_TRUE(waitUntil([&] { return capture(dpy(), window_).height == HEIGHT; }, 20));
+    expectBack(XK_r, frame_, "the first picture did not come back");
+    EXPECT_TRUE(program_->running());
   }
 
   XServer server_;

@@ -316,13 +316,7 @@ TEST_F(Keys, SurvivesARandomStormOfKeysMouseAndResizes) {
   if (contrast % 2) {
     key(XK_k);
   }
-  XResizeWindow(dpy(), window_, WIDTH, HEIGHT);
-  XSync(dpy(), False);
-  ASSERT_TRUE(waitUntil([&] { return capture(dpy(), window_).height == HEIGHT; }, 20));
-  key(XK_r);
-  EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == frame_; }, 20))
-      << "the first picture did not come back";
-  EXPECT_TRUE(program_->running());
+  expectFirstPictureAfterResizeAndReset();
 }
 
 }  // namespace

@@ -182,13 +182,7 @@ TEST_F(Replay, SurvivesAStormOfReplayKeysAndTheMouse) {
     key(XK_h);
   }
   key(XK_End);
-  XResizeWindow(dpy(), window_, WIDTH, HEIGHT);
-  XSync(dpy(), False);
-  ASSERT_TRUE(waitUntil([&] { return capture(dpy(), window_).height == HEIGHT; }, 20));
-  key(XK_r);
-  EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == frame_; }, 20))
-      << "the first picture did not come back";
-  EXPECT_TRUE(program_->running());
+  expectFirstPictureAfterResizeAndReset();
 }
 
 }  // namespace
