@@ -21,14 +21,7 @@ void setColour(ColourCode code) {
 void drawSegment(Segment s) {
   glPointSize(4);
   setColour(s.colour);
-  glBegin(GL_LINES);
-  vertex(s.a);
-  vertex(s.b);
-  glEnd();
-  glBegin(GL_POINTS);
-  vertex(s.a);
-  vertex(s.b);
-  glEnd();
+  lineWithEndDots(s.a, s.b);
 }
 
 void drawLine(Line l) {

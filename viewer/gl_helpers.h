@@ -20,6 +20,19 @@ inline void vertex(Point p) {
   glVertex3f(p.x, p.y, p.z);
 }
 
+// A segment as the viewer draws one: the line, then its two ends as dots, in the
+// colour, width and point size already set.
+inline void lineWithEndDots(Point a, Point b) {
+  glBegin(GL_LINES);
+  vertex(a);
+  vertex(b);
+  glEnd();
+  glBegin(GL_POINTS);
+  vertex(a);
+  vertex(b);
+  glEnd();
+}
+
 // Text from window pixel (x, y), y up; glWindowPos touches no matrix. The colour must
 // be set before, since the position takes it.
 inline void text(int x, int y, void* font, const char* s) {

@@ -72,14 +72,7 @@ void drawStepSegment(const Segment& s) {
   glLineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH);
   glPointSize(4);
   colour(fresh ? NEW_DIAGONAL_COLOUR : DIAGONAL_COLOUR);
-  glBegin(GL_LINES);
-  vertex(s.a);
-  vertex(s.b);
-  glEnd();
-  glBegin(GL_POINTS);
-  vertex(s.a);
-  vertex(s.b);
-  glEnd();
+  lineWithEndDots(s.a, s.b);
 }
 
 // The caption's lines, wrapped to the window's width; wrapped again only when the step
