@@ -1,6 +1,6 @@
 #include "app/usage.h"
 
-#include "viewer/help_lines.h"
+#include "viewer/input/help_lines.h"
 
 #ifndef TRIANGULATE_VERSION
 #error "TRIANGULATE_VERSION comes from the project version in CMake"

@@ -14,7 +14,7 @@
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 #include "shapes.h"
-#include "tests/console_run.h"
+#include "tests/support/console_run.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
-#include "tests/console_run.h"
-#include "tests/triangulation_check.h"
-#include "viewer/replay_steps.h"
+#include "tests/support/console_run.h"
+#include "tests/support/triangulation_check.h"
+#include "viewer/replay/replay_steps.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "fixtures.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "scene/triangulation_record.h"
+#include "support/fixtures.h"
 
 namespace {
 long allocations = 0;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "console_run.h"
-#include "record_check.h"
+#include "support/console_run.h"
+#include "support/record_check.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "viewer/caption_panel.h"
-#include "viewer/overlay_style.h"
-#include "viewer/view_math.h"
+#include "viewer/camera/view_math.h"
+#include "viewer/draw/overlay_style.h"
+#include "viewer/replay/caption_panel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "viewer/clip_planes.h"
+#include "viewer/camera/clip_planes.h"
 
 #include <gtest/gtest.h>
 

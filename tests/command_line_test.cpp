@@ -14,9 +14,9 @@
 #include <string>
 
 #include "app/usage.h"
-#include "run_program.h"
-#include "trace.h"
-#include "viewer/help_lines.h"
+#include "support/run_program.h"
+#include "support/trace.h"
+#include "viewer/input/help_lines.h"
 
 namespace {
 

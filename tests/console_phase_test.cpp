@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console_run.h"
+#include "support/console_run.h"
 
 namespace {
 

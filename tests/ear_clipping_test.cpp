@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "fixtures.h"
 #include "polygon/ear_clipping.h"
-#include "trace.h"
+#include "support/fixtures.h"
+#include "support/trace.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "fixtures.h"
 #include "polygon/ear_test.h"
+#include "support/fixtures.h"
 
 namespace {
 

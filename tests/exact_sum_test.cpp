@@ -8,7 +8,7 @@
 #include <cmath>
 #include <random>
 
-#include "web/exact_sum.h"
+#include "geometry/exact_sum.h"
 
 namespace {
 

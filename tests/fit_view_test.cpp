@@ -1,4 +1,4 @@
-#include "viewer/fit_view.h"
+#include "viewer/camera/fit_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "viewer/frame_timing.h"
+#include "viewer/pacing/frame_timing.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "viewer/help_lines.h"
+#include "viewer/input/help_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "viewer/key_bindings.h"
-#include "viewer/overlay_state.h"
+#include "viewer/draw/overlay_state.h"
+#include "viewer/input/key_bindings.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "console_run.h"
 #include "polygon/ear_clipping.h"
+#include "support/console_run.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "viewer/labels.h"
+#include "viewer/draw/labels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "console_run.h"
 #include "scene/triangulation_record.h"
+#include "support/console_run.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "fixtures.h"
 #include "polygon/ordering.h"
+#include "support/fixtures.h"
 
 namespace {
 

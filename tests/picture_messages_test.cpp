@@ -1,4 +1,4 @@
-#include "viewer/picture_messages.h"
+#include "viewer/picture/picture_messages.h"
 
 #include <gtest/gtest.h>
 

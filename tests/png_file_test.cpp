@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "files.h"
-#include "viewer/png_name.h"
-#include "viewer/png_write.h"
+#include "support/files.h"
+#include "viewer/picture/png_name.h"
+#include "viewer/picture/png_write.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "viewer/replay_state.h"
+#include "viewer/replay/replay_state.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console_run.h"
-#include "viewer/caption_wrap.h"
-#include "viewer/replay_steps.h"
+#include "support/console_run.h"
+#include "viewer/replay/caption_wrap.h"
+#include "viewer/replay/replay_steps.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "fixtures.h"
+#include "support/fixtures.h"
 
 namespace {
 

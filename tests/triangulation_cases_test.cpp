@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console_run.h"
-#include "triangulation_check.h"
+#include "support/console_run.h"
+#include "support/triangulation_check.h"
 
 namespace {
 

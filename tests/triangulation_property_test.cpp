@@ -10,12 +10,12 @@
 #include <random>
 #include <vector>
 
-#include "fixtures.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
-#include "record_check.h"
-#include "trace.h"
-#include "triangulation_check.h"
+#include "support/fixtures.h"
+#include "support/record_check.h"
+#include "support/trace.h"
+#include "support/triangulation_check.h"
 
 namespace {
 

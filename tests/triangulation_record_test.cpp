@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "console_run.h"
-#include "record_check.h"
+#include "support/console_run.h"
+#include "support/record_check.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "viewer/view_math.h"
+#include "viewer/camera/view_math.h"
 
 namespace {
 

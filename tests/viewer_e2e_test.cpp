@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "console_run.h"
-#include "viewer_fixture.h"
-#include "x_session.h"
+#include "support/console_run.h"
+#include "support/viewer_fixture.h"
+#include "support/x_session.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <cmath>
 #include <vector>
 
-#include "fixtures.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
-#include "viewer/drawing.h"
-#include "viewer/keys.h"
-#include "viewer/navigation.h"
-#include "viewer/overlay_state.h"
-#include "viewer/replay_state.h"
-#include "viewer/replay_steps.h"
-#include "viewer/view_state.h"
+#include "support/fixtures.h"
+#include "support/x_session.h"
+#include "viewer/camera/view_state.h"
+#include "viewer/draw/overlay_state.h"
+#include "viewer/draw/primitives_gl.h"
+#include "viewer/input/keys_gl.h"
+#include "viewer/input/mouse_gl.h"
+#include "viewer/replay/replay_state.h"
+#include "viewer/replay/replay_steps.h"
 #include "viewer/window.h"
-#include "x_session.h"
 
 namespace {
 

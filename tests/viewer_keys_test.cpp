@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "files.h"
-#include "viewer_fixture.h"
-#include "x_session.h"
+#include "support/files.h"
+#include "support/viewer_fixture.h"
+#include "support/x_session.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "x_session.h"
+#include "support/x_session.h"
 
 namespace {
 

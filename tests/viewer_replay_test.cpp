@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "viewer/caption_panel.h"
-#include "viewer_fixture.h"
-#include "x_session.h"
+#include "support/viewer_fixture.h"
+#include "support/x_session.h"
+#include "viewer/replay/caption_panel.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <GL/freeglut.h>
 
 #include "scene/scene.h"
-#include "viewer/clip_planes.h"
-#include "viewer/drawing.h"
-#include "viewer/frame_pacing.h"
-#include "viewer/keys.h"
-#include "viewer/navigation.h"
-#include "viewer/view_math.h"
-#include "viewer/view_state.h"
+#include "viewer/camera/clip_planes.h"
+#include "viewer/camera/view_math.h"
+#include "viewer/camera/view_state.h"
+#include "viewer/draw/primitives_gl.h"
+#include "viewer/input/keys_gl.h"
+#include "viewer/input/mouse_gl.h"
+#include "viewer/pacing/pacing_gl.h"
 
 void reshape(int w, int h) {
   if (h == 0) {

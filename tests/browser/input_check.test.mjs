@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import {test} from 'node:test';
 
-const inputCheck = createRequire(import.meta.url)('../../web/input_check.js');
+const inputCheck = createRequire(import.meta.url)('../../web/page/input_check.js');
 
 test('input check', async (t) => {
   const cases = [

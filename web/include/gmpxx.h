@@ -2,6 +2,6 @@
 // differences and products of doubles and their sign, which ExactSum gives exactly.
 #pragma once
 
-#include "web/exact_sum.h"
+#include "geometry/exact_sum.h"
 
 using mpq_class = ExactSum;

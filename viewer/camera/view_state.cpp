@@ -1,0 +1,3 @@
+#include "viewer/camera/view_state.h"
+
+ViewState viewState;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "geometry/primitives.h"
+#include "viewer/camera/view_math.h"
+
+// Colours and sizes of what the keys add to the picture. Every colour reads on the pale
+// background (230, 230, 204), none of them the diagonals' yellow.
+
+constexpr Rgb LABEL_COLOUR{0.05f, 0.15f, 0.55f};    // dark blue
+constexpr Rgb LABEL_HALO_COLOUR{0.9f, 0.9f, 0.8f};  // the background's
+// The replay's labels stand on a rectangle in the halo's colour, HALO_MARGIN pixels
+// wider than the text, which reaches LABEL_ASCENT pixels above its baseline and
+// LABEL_DESCENT below.
+constexpr int HALO_MARGIN = 1;
+constexpr int LABEL_ASCENT = 9;
+constexpr int LABEL_DESCENT = 2;
+constexpr Rgb PANEL_COLOUR{1, 1, 0.96f};
+constexpr Rgb PANEL_BORDER_COLOUR{0.25f, 0.25f, 0.3f};
+constexpr Rgb PANEL_TEXT_COLOUR{0.1f, 0.1f, 0.2f};
+constexpr Rgb PANEL_KEY_COLOUR{0.05f, 0.15f, 0.55f};
+
+// The help panel: its distance from the window's top left corner, the padding inside
+// the border, the border's width, the height of one line, the gap between the columns.
+constexpr int PANEL_MARGIN = 16;
+constexpr int PANEL_PADDING = 12;
+constexpr int PANEL_BORDER = 2;
+constexpr int PANEL_LINE_HEIGHT = 18;
+constexpr int PANEL_COLUMN_GAP = 16;
+
+// High contrast: wide lines, and every vertex a dot inside a white ring, drawn after
+// all lines so that no line's end hides it.
+constexpr float CONTRAST_LINE_WIDTH = 3;
+constexpr float CONTRAST_RING_SIZE = 11;
+constexpr float CONTRAST_DOT_SIZE = 6;
+constexpr Rgb CONTRAST_RING_COLOUR{1, 1, 1};
+
+// The darker colour a code draws in with high contrast; false for a code outside 0..9,
+// which has none (the previous colour stays, as in the default drawing).
+bool highContrastColour(ColourCode code, Rgb& rgb);

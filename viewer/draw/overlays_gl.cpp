@@ -1,0 +1,104 @@
+#include "viewer/draw/overlays_gl.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "scene/triangulation_record.h"
+#include "viewer/draw/gl_helpers.h"
+#include "viewer/draw/labels.h"
+#include "viewer/draw/overlay_state.h"
+#include "viewer/draw/overlay_style.h"
+#include "viewer/input/help_lines.h"
+#include "viewer/replay/caption_panel.h"
+#include "viewer/replay/replay_gl.h"
+#include "viewer/replay/replay_state.h"
+
+namespace {
+
+struct Step {
+  int dx, dy;
+};
+// The four pixels next to the text's origin, for its halo.
+const Step HALO[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+void* const PANEL_FONT = GLUT_BITMAP_HELVETICA_12;
+void* const TITLE_FONT = GLUT_BITMAP_HELVETICA_18;
+
+void drawLabels(const GLint viewport[4]) {
+  GLdouble modelView[16], projection[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  // The table as ordered: the clipping has since emptied the vertex table.
+  const OrderingRecord& ordering = triangulationRecord.ordering;
+  for (int i = 0; i < ordering.count; ++i) {
+    const Point v = orderedPoint(ordering, i);
+    WindowPoint p;
+    if (gluProject(v.x, v.y, v.z, modelView, projection, viewport, &p.x, &p.y, &p.depth) !=
+        GL_TRUE) {
+      continue;
+    }
+    Label label;
+    if (!placeLabel(i, ordering.order[i], p, viewport[2], viewport[3], label)) {
+      continue;
+    }
+    // A halo in the background's colour keeps the text readable across lines.
+    colour(LABEL_HALO_COLOUR);
+    for (const Step& d : HALO) {
+      text(label.x + d.dx, label.y + d.dy, LABEL_FONT, label.text.c_str());
+    }
+    colour(LABEL_COLOUR);
+    text(label.x, label.y, LABEL_FONT, label.text.c_str());
+  }
+}
+
+// The panel hangs from the window's top left corner (below the replay's caption): keys in one
+// column, what they do in the next.
+void drawHelp(const GLint viewport[4]) {
+  const std::vector<HelpLine> lines = helpLines();
+  int keysWidth = 0, meaningWidth = textWidth(TITLE_FONT, HELP_TITLE);
+  for (const HelpLine& line : lines) {
+    keysWidth = std::max(keysWidth, textWidth(PANEL_FONT, line.keys));
+    meaningWidth = std::max(meaningWidth, textWidth(PANEL_FONT, line.meaning));
+  }
+  const int width = 2 * PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP + meaningWidth;
+  const int height = 2 * PANEL_PADDING + PANEL_LINE_HEIGHT * (static_cast<int>(lines.size()) + 2);
+  const int captionLines = replayState.active ? replayCaptionLines(viewport[2]) : 0;
+  const int left = PANEL_MARGIN, top = helpPanelTop(viewport[3], captionLines);
+  glEnable(GL_SCISSOR_TEST);
+  fillRect(left - PANEL_BORDER, top - height - PANEL_BORDER, width + 2 * PANEL_BORDER,
+           height + 2 * PANEL_BORDER, PANEL_BORDER_COLOUR);
+  fillRect(left, top - height, width, height, PANEL_COLOUR);
+  glDisable(GL_SCISSOR_TEST);
+
+  int y = top - PANEL_PADDING - PANEL_LINE_HEIGHT + 4;
+  colour(PANEL_TEXT_COLOUR);
+  text(left + PANEL_PADDING, y, TITLE_FONT, HELP_TITLE);
+  y -= PANEL_LINE_HEIGHT / 2;
+  for (const HelpLine& line : lines) {
+    y -= PANEL_LINE_HEIGHT;
+    colour(PANEL_KEY_COLOUR);
+    text(left + PANEL_PADDING, y, PANEL_FONT, line.keys);
+    colour(PANEL_TEXT_COLOUR);
+    text(left + PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP, y, PANEL_FONT, line.meaning);
+  }
+}
+
+}  // namespace
+
+void drawOverlays() {
+  if (!overlayState.anyOverlay()) {
+    return;
+  }
+  // The colour, the raster position, the clear colour and the scissor come back as
+  // they were, so the next frame draws exactly as without overlays.
+  glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (overlayState.labels && !replayState.active) {  // the replay labels its own steps
+    drawLabels(viewport);
+  }
+  if (overlayState.help) {
+    drawHelp(viewport);
+  }
+  glPopAttrib();
+}

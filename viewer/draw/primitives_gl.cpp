@@ -1,0 +1,85 @@
+#include "viewer/draw/primitives_gl.h"
+
+#include "scene/scene.h"
+#include "viewer/camera/view_math.h"
+#include "viewer/draw/gl_helpers.h"
+#include "viewer/draw/high_contrast_gl.h"
+#include "viewer/draw/overlay_state.h"
+#include "viewer/draw/overlays_gl.h"
+#include "viewer/pacing/pacing_gl.h"
+#include "viewer/picture/save_gl.h"
+#include "viewer/replay/replay_gl.h"
+#include "viewer/replay/replay_state.h"
+
+void setColour(ColourCode code) {
+  Rgb rgb;
+  if (colourValues(code, rgb)) {
+    glColor3f(rgb.r, rgb.g, rgb.b);
+  }
+}
+
+void drawSegment(Segment s) {
+  glPointSize(4);
+  setColour(s.colour);
+  lineWithEndDots(s.a, s.b);
+}
+
+void drawLine(Line l) {
+  setColour(l.colour);
+  const LineEnds ends = lineEnds(l);
+  glBegin(GL_LINES);
+  vertex(ends.a);
+  vertex(ends.b);
+  glEnd();
+}
+
+void drawCircle(Circle c) {
+  setColour(c.colour);
+  glBegin(GL_LINE_LOOP);
+  for (int i = 0; i < CIRCLE_STEPS; ++i) {
+    vertex(circlePosition(c, i));
+  }
+  glEnd();
+}
+
+void drawPoint(Point p) {
+  setColour(p.colour);
+  glPointSize(4);
+  glBegin(GL_POINTS);
+  vertex(p);
+  glEnd();
+}
+
+void display() {
+  if (!frameDue()) {
+    return;  // an event came first; the next call draws its frame
+  }
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glPushMatrix();
+  if (replayState.active) {
+    drawReplayScene();
+  } else if (overlayState.highContrast) {
+    drawSceneHighContrast();
+  } else {
+    for (const Circle& c : scene.circles) {
+      drawCircle(c);
+    }
+    for (const Line& l : scene.lines) {
+      drawLine(l);
+    }
+    for (const Segment& s : scene.segments) {
+      drawSegment(s);
+    }
+    for (const Point& p : scene.points) {
+      drawPoint(p);
+    }
+  }
+  glPopMatrix();
+  if (replayState.active) {
+    drawReplayText();
+  }
+  drawOverlays();        // no GL call while every overlay is off
+  savePendingPicture();  // the finished frame, before it is shown
+  glFlush();
+  glutSwapBuffers();
+}

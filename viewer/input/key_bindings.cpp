@@ -1,0 +1,48 @@
+#include "viewer/input/key_bindings.h"
+
+#include <cstring>
+
+const std::vector<KeyBinding>& keyBindings() {
+  // Capitals too, so that Caps Lock or a held Shift changes nothing.
+  static const std::vector<KeyBinding> table = {
+      {"hH?", SPECIAL_KEY_F1, KeyAction::TOGGLE_HELP, "h, ?, F1", "pomoc: popis tipki i misa"},
+      {"lL", NO_SPECIAL_KEY, KeyAction::TOGGLE_LABELS, "l",
+       "oznake: indeks u tablici (upisani broj.)"},
+      {"rR", NO_SPECIAL_KEY, KeyAction::RESET_VIEW, "r", "pocetni pogled"},
+      {"fF", NO_SPECIAL_KEY, KeyAction::FIT_VIEW, "f", "pogled prilagoden poligonu"},
+      {"kK", NO_SPECIAL_KEY, KeyAction::TOGGLE_CONTRAST, "k", "jaki kontrast"},
+      {"pP", NO_SPECIAL_KEY, KeyAction::SAVE_PICTURE, "p", "spremi sliku (triangulate-N.png)"},
+      {"\x1bqQ", NO_SPECIAL_KEY, KeyAction::QUIT, "Esc, q", "izlaz"},
+      {" ", SPECIAL_KEY_RIGHT, KeyAction::REPLAY_FORWARD, "razmaknica, strelica desno",
+       "algoritam korak po korak: sljedeci korak"},
+      {"\b", SPECIAL_KEY_LEFT, KeyAction::REPLAY_BACK, "Backspace, strelica lijevo",
+       "prethodni korak"},
+      {"", SPECIAL_KEY_HOME, KeyAction::REPLAY_FIRST, "Home", "prvi korak: upisane tocke"},
+      {"", SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE, "End", "kraj koraka: gotova slika"},
+  };
+  return table;
+}
+
+KeyAction actionForCharacter(unsigned char key) {
+  if (key == 0) {
+    return KeyAction::NONE;  // strchr would find the characters' terminator
+  }
+  for (const KeyBinding& b : keyBindings()) {
+    if (std::strchr(b.characters, key) != nullptr) {
+      return b.action;
+    }
+  }
+  return KeyAction::NONE;
+}
+
+KeyAction actionForSpecialKey(int key) {
+  if (key == NO_SPECIAL_KEY) {
+    return KeyAction::NONE;
+  }
+  for (const KeyBinding& b : keyBindings()) {
+    if (b.specialKey == key) {
+      return b.action;
+    }
+  }
+  return KeyAction::NONE;
+}

@@ -1,0 +1,240 @@
+#include "viewer/replay/replay_gl.h"
+
+#include <algorithm>
+
+#include "scene/triangulation_record.h"
+#include "viewer/draw/gl_helpers.h"
+#include "viewer/draw/labels.h"
+#include "viewer/draw/overlay_state.h"
+#include "viewer/draw/overlay_style.h"
+#include "viewer/draw/primitives_gl.h"
+#include "viewer/replay/caption_panel.h"
+#include "viewer/replay/caption_wrap.h"
+#include "viewer/replay/replay_state.h"
+#include "viewer/replay/replay_steps.h"
+
+namespace {
+
+void* const CAPTION_FONT = GLUT_BITMAP_9_BY_15;
+constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
+
+// The step is computed from the record once each time the step changes; the record
+// does not change while the window is open.
+const ReplayStep& shownStep() {
+  static ReplayStep step;
+  static int computed = -1;
+  if (computed != replayState.step) {
+    step = replayStep(triangulationRecord, replayState.step);
+    computed = replayState.step;
+  }
+  return step;
+}
+
+// A vertex's dot with its black ring, if it has one.
+float outerSize(VertexMark mark) {
+  return markSize(mark) + (markRinged(mark) ? RING_EXTRA : 0);
+}
+
+void drawDot(Point p, float size, Rgb c) {
+  glPointSize(size);
+  colour(c);
+  glBegin(GL_POINTS);
+  vertex(p);
+  glEnd();
+}
+
+// Where a scene point lands in the window; false when it is off the window or
+// outside the depth range, so that what is not drawn gets no text either.
+bool project(Point p, const GLdouble modelView[16], const GLdouble projection[16],
+             const GLint viewport[4], int& x, int& y) {
+  WindowPoint w;
+  if (gluProject(p.x, p.y, p.z, modelView, projection, viewport, &w.x, &w.y, &w.depth) != GL_TRUE) {
+    return false;
+  }
+  if (!(w.depth >= 0 && w.depth <= 1 && w.x >= 0 && w.x < viewport[2] && w.y >= 0 &&
+        w.y < viewport[3])) {
+    return false;
+  }
+  x = static_cast<int>(w.x);
+  y = static_cast<int>(w.y);
+  return true;
+}
+
+// The outline in its own colour; the diagonals cut before in dark gold, and the pass's
+// new one wide and dark, so that each stands out from the fills below.
+void drawStepSegment(const Segment& s) {
+  if (s.colour == BLACK) {
+    glLineWidth(1);
+    drawSegment(s);
+    return;
+  }
+  const bool fresh = s.colour == ORANGE;
+  glLineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH);
+  glPointSize(4);
+  colour(fresh ? NEW_DIAGONAL_COLOUR : DIAGONAL_COLOUR);
+  lineWithEndDots(s.a, s.b);
+}
+
+// The caption's lines, wrapped to the window's width; wrapped again only when the step
+// or the width changes.
+const std::vector<std::string>& captionLines(const ReplayStep& step, int width) {
+  static std::vector<std::string> lines;
+  static int wrappedStep = -1, wrappedWidth = -1;
+  if (wrappedStep != replayState.step || wrappedWidth != width) {
+    lines = wrapCaption(step.caption, captionWidth(width));
+    wrappedStep = replayState.step;
+    wrappedWidth = width;
+  }
+  return lines;
+}
+
+// The caption's panel goes over the fills and lines, so that none runs through its
+// text, but under the vertices' dots and labels, so that it hides no vertex.
+void drawCaptionPanel(const ReplayStep& step) {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const std::vector<std::string>& lines = captionLines(step, viewport[2]);
+  std::size_t longest = 0;
+  for (const std::string& line : lines) {
+    longest = std::max(longest, line.size());
+  }
+  const Rect r =
+      captionLayout(static_cast<int>(lines.size()), static_cast<int>(longest), viewport[3]).panel;
+  glEnable(GL_SCISSOR_TEST);
+  fillRect(r.x, r.y, r.width, r.height, PANEL_BORDER_COLOUR);
+  fillRect(r.x + CAPTION_BORDER, r.y + CAPTION_BORDER, r.width - 2 * CAPTION_BORDER,
+           r.height - 2 * CAPTION_BORDER, PANEL_COLOUR);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// The caption's text, last of all.
+void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
+  const std::vector<std::string>& lines = captionLines(step, viewport[2]);
+  const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3]);
+  colour(CAPTION_TEXT);
+  int y = layout.firstLine;
+  for (const std::string& line : lines) {
+    text(layout.textX, y, CAPTION_FONT, line.c_str());
+    y -= CAPTION_LINE_HEIGHT;
+  }
+}
+
+// A label at (x, y) on a halo: a rectangle in the background's colour a pixel wider
+// than the text on every side, so that it reads across lines, fills and tints.
+struct PlacedText {
+  int x, y;
+  const std::string* text;
+};
+
+void drawHalos(const std::vector<PlacedText>& placed) {
+  glEnable(GL_SCISSOR_TEST);
+  for (const PlacedText& t : placed) {
+    fillRect(t.x - HALO_MARGIN, t.y - LABEL_DESCENT - HALO_MARGIN,
+             textWidth(LABEL_FONT, t.text->c_str()) + 2 * HALO_MARGIN,
+             LABEL_ASCENT + LABEL_DESCENT + 2 * HALO_MARGIN, LABEL_HALO_COLOUR);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void drawTexts(const std::vector<PlacedText>& placed, std::size_t from, std::size_t to, Rgb c) {
+  colour(c);
+  for (std::size_t k = from; k < to; ++k) {
+    text(placed[k].x, placed[k].y, LABEL_FONT, placed[k].text->c_str());
+  }
+}
+
+}  // namespace
+
+void drawReplayScene() {
+  const ReplayStep& step = shownStep();
+  // The picture shrunk below the caption's strip; the projection is given back exactly
+  // at the end (a float matrix read as doubles loads back as the same floats).
+  GLint mode, viewport[4];
+  GLdouble projection[16], squashed[16];
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  squashProjection(replaySquash(viewport[3]), projection, squashed);
+  glMatrixMode(GL_PROJECTION);
+  glLoadMatrixd(squashed);
+  glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
+               GL_ENABLE_BIT);
+  glBegin(GL_TRIANGLES);
+  for (const StepTriangle& t : step.triangles) {
+    colour(t.fill);
+    vertex(t.a);
+    vertex(t.b);
+    vertex(t.c);
+  }
+  glEnd();
+  colour(RAY_COLOUR);
+  glBegin(GL_LINES);
+  for (const Segment& r : step.rays) {
+    vertex(r.a);
+    vertex(r.b);
+  }
+  glEnd();
+  for (const Segment& s : step.segments) {
+    drawStepSegment(s);
+  }
+  drawCaptionPanel(step);
+  for (int i : step.passedOver) {
+    if (i >= 0 && i < static_cast<int>(step.vertices.size())) {
+      const StepVertex& v = step.vertices[i];
+      drawDot(v.point, outerSize(v.mark) + RING_EXTRA, passedOverRing());
+    }
+  }
+  for (const StepVertex& v : step.vertices) {
+    if (markRinged(v.mark)) {
+      drawDot(v.point, markSize(v.mark) + RING_EXTRA, Rgb{0, 0, 0});
+    }
+    drawDot(v.point, markSize(v.mark), markColour(v.mark));
+  }
+  glPopAttrib();
+  glLoadMatrixd(projection);
+  glMatrixMode(static_cast<GLenum>(mode));
+}
+
+void drawReplayText() {
+  const ReplayStep& step = shownStep();
+  // The colour, the raster position, the clear colour and the scissor come back as
+  // they were.
+  glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
+  GLint viewport[4];
+  GLdouble modelView[16], projection[16];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+  GLdouble shown[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, shown);
+  squashProjection(replaySquash(viewport[3]), shown, projection);  // as the scene drew
+  // Labels by default where the step is not crowded; l shows them on every step.
+  if (step.labelsByDefault || overlayState.labels) {
+    static std::vector<PlacedText> placed;
+    placed.clear();
+    int x, y;
+    for (const StepVertex& v : step.vertices) {
+      if (!v.label.empty() && project(v.point, modelView, projection, viewport, x, y)) {
+        // Clear of the dot and its rings.
+        const int offset = std::max(LABEL_OFFSET, static_cast<int>(outerSize(v.mark)) / 2 + 5);
+        placed.push_back({x + offset, y + offset, &v.label});
+      }
+    }
+    const std::size_t labels = placed.size();
+    for (const StepNumber& n : step.numbers) {
+      if (project(n.at, modelView, projection, viewport, x, y)) {
+        placed.push_back({x + 3, y + 3, &n.text});
+      }
+    }
+    // Every halo first, then the text in two colours: bitmaps drawn in a row, with no
+    // clear or colour change between them, are the cheap case for the renderer.
+    drawHalos(placed);
+    drawTexts(placed, 0, labels, LABEL_COLOUR);
+    drawTexts(placed, labels, placed.size(), NUMBER_COLOUR);
+  }
+  drawCaption(step, viewport);
+  glPopAttrib();
+}
+
+int replayCaptionLines(int windowWidth) {
+  return static_cast<int>(captionLines(shownStep(), windowWidth).size());
+}

@@ -1,0 +1,27 @@
+#include "viewer/replay/replay_state.h"
+
+#include "viewer/replay/replay_steps.h"
+
+ReplayState replayState;
+
+bool applyReplayAction(KeyAction action, int stepCount, ReplayState& state) {
+  switch (action) {
+    case KeyAction::REPLAY_FORWARD:
+      state.step = state.active ? stepForward(state.step, stepCount) : 0;
+      state.active = true;
+      return true;
+    case KeyAction::REPLAY_BACK:
+      state.step = state.active ? stepBack(state.step) : stepCount - 1;
+      state.active = true;
+      return true;
+    case KeyAction::REPLAY_FIRST:
+      state.step = 0;
+      state.active = true;
+      return true;
+    case KeyAction::REPLAY_LEAVE:
+      state.active = false;
+      return true;
+    default:
+      return false;
+  }
+}

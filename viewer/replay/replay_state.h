@@ -1,0 +1,18 @@
+#pragma once
+
+#include "viewer/input/key_bindings.h"
+
+// Whether the window replays the algorithm instead of showing its picture, and which
+// step it shows. Changed only by the replay keys, read by display.
+struct ReplayState {
+  bool active = false;
+  int step = 0;
+};
+
+extern ReplayState replayState;
+
+// Carries out a replay action over steps 0 .. stepCount - 1: forward from the picture
+// starts at the first step, back from it at the last; past either end it stays there;
+// the first-step action jumps there, the leave action gives back the picture. False
+// (state untouched) for any other action.
+bool applyReplayAction(KeyAction action, int stepCount, ReplayState& state);

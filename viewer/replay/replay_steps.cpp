@@ -1,0 +1,302 @@
+#include "viewer/replay/replay_steps.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The vertex table as the record lets it be rebuilt: the ordered points, then the
+// recorded cuts and flags applied pass by pass. Nothing is tested again.
+struct Entry {
+  Point point;
+  bool ear = false;
+  int ordered = 0;  // its index in the ordered table, before any cut
+};
+
+struct Table {
+  int count = 0;
+  Entry entries[RECORD_ENTRIES];
+
+  int next(int i) const { return i == count - 1 ? 0 : i + 1; }
+  bool holds(int i) const { return i >= 0 && i < count; }
+};
+
+int orderedCount(const TriangulationRecord& record) {
+  return std::min(std::max(record.ordering.count, 0), RECORD_ENTRIES);
+}
+
+Table orderedTable(const TriangulationRecord& record) {
+  Table table;
+  table.count = orderedCount(record);
+  for (int i = 0; i < table.count; ++i) {
+    table.entries[i].point = orderedPoint(record.ordering, i);
+    table.entries[i].ear = i < record.clipping.count && record.clipping.firstEars[i];
+    table.entries[i].ordered = i;
+  }
+  return table;
+}
+
+int passCount(const TriangulationRecord& record) {
+  return std::min(std::max(record.clipping.passCount, 0), RECORD_ENTRIES);
+}
+
+bool cuts(const PassRecord& pass, const Table& table) {
+  return table.holds(pass.cut);
+}
+
+// The pass's flags taken anew, then its ear taken out.
+void applyPass(const PassRecord& pass, Table& table) {
+  if (!cuts(pass, table)) {
+    return;
+  }
+  if (table.holds(pass.before)) {
+    table.entries[pass.before].ear = pass.beforeEar;
+  }
+  if (table.holds(pass.after)) {
+    table.entries[pass.after].ear = pass.afterEar;
+  }
+  std::copy(table.entries + pass.cut + 1, table.entries + table.count, table.entries + pass.cut);
+  --table.count;
+}
+
+std::vector<int> passedOver(const ClippingRecord& clipping, const PassRecord& pass) {
+  const int from = std::min(std::max(pass.firstPassed, 0), RECORD_PASSED_OVER);
+  const int to = std::min(from + std::max(pass.passedCount, 0), RECORD_PASSED_OVER);
+  return std::vector<int>(clipping.passedOver + from, clipping.passedOver + to);
+}
+
+std::string number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
+std::string list(const std::vector<int>& entries) {
+  std::string text;
+  for (int entry : entries) {
+    text += (text.empty() ? "" : " ") + std::to_string(entry);
+  }
+  return text;
+}
+
+// "1 trokut", "2 trokuta", "21 trokut", "11 trokuta".
+std::string counted(int n, const char* one, const char* many) {
+  const bool singular = n % 10 == 1 && n % 100 != 11;
+  return std::to_string(n) + " " + (singular ? one : many);
+}
+
+Segment coloured(Point a, Point b, ColourCode colour) {
+  Segment s(a, b);
+  s.colour = colour;
+  return s;
+}
+
+void addOutline(const Table& ordered, ReplayStep& step) {
+  for (int i = 0; i < ordered.count; ++i) {
+    step.segments.push_back(
+        coloured(ordered.entries[i].point, ordered.entries[ordered.next(i)].point, BLACK));
+  }
+}
+
+// The ears cut before pass `passes` (all of them for the record's pass count): their
+// diagonals in YELLOW and their triangles in their tints; returns the table after them.
+Table addCutsBefore(const TriangulationRecord& record, int passes, ReplayStep& step) {
+  Table table = orderedTable(record);
+  for (int k = 0; k < passes; ++k) {
+    const PassRecord& pass = record.clipping.passes[k];
+    if (cuts(pass, table) && table.holds(pass.before) && table.holds(pass.after)) {
+      const Point before = table.entries[pass.before].point;
+      const Point after = table.entries[pass.after].point;
+      step.segments.push_back(coloured(before, after, YELLOW));
+      step.triangles.push_back({before, table.entries[pass.cut].point, after, earTint(k)});
+    }
+    applyPass(pass, table);
+  }
+  return table;
+}
+
+// The points of the ordered table that are no longer in `table`, marked as removed.
+void addRemoved(const Table& ordered, const Table& table, ReplayStep& step) {
+  int kept = 0;
+  for (int i = 0; i < ordered.count; ++i) {
+    if (kept < table.count && table.entries[kept].ordered == i) {
+      ++kept;
+    } else {
+      step.vertices.push_back({ordered.entries[i].point, "", VertexMark::REMOVED});
+    }
+  }
+}
+
+void typedPointsStep(const TriangulationRecord& record, ReplayStep& step) {
+  const int n = orderedCount(record);
+  for (int k = 1; k <= n; ++k) {
+    step.vertices.push_back(
+        {typedPoint(record.ordering, k), std::to_string(k) + ".", VertexMark::PLAIN});
+  }
+  step.caption.push_back(n == 0 ? "upisane tocke: nijedna"
+                                : "upisane tocke: " + std::to_string(n) +
+                                      ", numerirane redom kojim su upisane");
+  step.caption.push_back("obrisa jos nema: sljedeci korak poreda tocke oko pivota");
+}
+
+void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
+  const Table table = orderedTable(record);
+  for (int i = 0; i < table.count; ++i) {
+    step.vertices.push_back({table.entries[i].point, std::to_string(i),
+                             i == 0 ? VertexMark::PIVOT : VertexMark::PLAIN});
+    if (i > 0) {
+      step.rays.push_back(coloured(table.entries[0].point, table.entries[i].point, BLACK));
+    }
+  }
+  if (table.count == 0) {
+    step.caption.push_back("poredak: nema tocaka");
+    return;
+  }
+  const Point pivot = table.entries[0].point;
+  step.caption.push_back("poredak: pivot je " + std::to_string(record.ordering.order[0]) +
+                         ". tocka (" + number(pivot.x) + ", " + number(pivot.y) +
+                         "), krajnja lijeva (od takvih najniza)");
+  step.caption.push_back(
+      "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije, "
+      "na zadnjem dalje prije");
+  step.caption.push_back(
+      "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici");
+}
+
+void outlineStep(const TriangulationRecord& record, ReplayStep& step) {
+  const Table table = orderedTable(record);
+  addOutline(table, step);
+  std::vector<int> ears;
+  for (int i = 0; i < table.count; ++i) {
+    const bool ear = table.entries[i].ear;
+    step.vertices.push_back(
+        {table.entries[i].point, std::to_string(i), ear ? VertexMark::EAR : VertexMark::NOT_EAR});
+    if (ear) {
+      ears.push_back(i);
+    }
+  }
+  step.caption.push_back("obris i prvi test uha: zeleno teme je uho, crveno nije");
+  step.caption.push_back("uho: spojnica njegovih susjeda je dijagonala mnogokuta");
+  step.caption.push_back(ears.empty() ? "nijedno teme nije uho" : "uha: " + list(ears));
+}
+
+void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
+  const PassRecord& pass = record.clipping.passes[k];
+  step.pass = k + 1;
+  step.passedOver = passedOver(record.clipping, pass);
+
+  const Table ordered = orderedTable(record);
+  addOutline(ordered, step);
+  const Table table = addCutsBefore(record, k, step);
+  for (int i = 0; i < table.count; ++i) {
+    step.vertices.push_back({table.entries[i].point, std::to_string(i),
+                             table.entries[i].ear ? VertexMark::EAR : VertexMark::NOT_EAR});
+  }
+  for (int i : step.passedOver) {
+    if (table.holds(i)) {
+      step.vertices[i].mark = VertexMark::PASSED_OVER;
+    }
+  }
+  addRemoved(ordered, table, step);
+
+  std::string head = "prolaz " + std::to_string(step.pass) + ":";
+  if (!step.passedOver.empty()) {
+    head += " preskoceni " + list(step.passedOver) + ",";
+  }
+  const bool cut = cuts(pass, table) && table.holds(pass.before) && table.holds(pass.after);
+  if (!cut) {
+    step.caption.push_back(head + " nema uha");
+    step.caption.push_back(
+        "nijedno teme nije uho: triangulacija ovdje zavrsava; preostalih temena: " +
+        std::to_string(table.count));
+    return;
+  }
+  step.caption.push_back(head + " uho " + std::to_string(pass.cut));
+
+  const Point before = table.entries[pass.before].point;
+  const Point after = table.entries[pass.after].point;
+  step.triangles.push_back({before, table.entries[pass.cut].point, after, earFill()});
+  step.segments.push_back(coloured(before, after, ORANGE));
+  step.vertices[pass.cut].mark = VertexMark::CUT;
+  step.vertices[pass.before].mark = pass.beforeEar ? VertexMark::NEW_EAR : VertexMark::NEW_NOT_EAR;
+  step.vertices[pass.after].mark = pass.afterEar ? VertexMark::NEW_EAR : VertexMark::NEW_NOT_EAR;
+
+  const auto flag = [](int entry, bool ear) {
+    return std::to_string(entry) + (ear ? " uho" : " nije uho");
+  };
+  step.caption.push_back("trazenje od " + std::to_string(pass.start) + ": uho " +
+                         std::to_string(pass.cut) + " se odreze, nova dijagonala " +
+                         std::to_string(pass.before) + "-" + std::to_string(pass.after));
+  step.caption.push_back("nove oznake susjeda: " + flag(pass.before, pass.beforeEar) + ", " +
+                         flag(pass.after, pass.afterEar) + "; zatim se tablica iza " +
+                         std::to_string(pass.cut) + " pomakne za jedno mjesto");
+  step.caption.push_back(
+      "plavi okvir: preskoceno; narancasto: uho i njegov trokut; crni okvir: nova oznaka");
+}
+
+void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
+  const Table ordered = orderedTable(record);
+  addOutline(ordered, step);
+  const int passes = passCount(record);
+  const Table table = addCutsBefore(record, passes, step);
+  int cutCount = 0;
+  for (std::size_t s = static_cast<std::size_t>(ordered.count); s < step.segments.size(); ++s) {
+    const Segment& d = step.segments[s];
+    step.numbers.push_back(
+        {Point((d.a.x + d.b.x) * 0.5f, (d.a.y + d.b.y) * 0.5f), std::to_string(++cutCount)});
+  }
+  if (table.count == 3) {
+    const Entry* e = table.entries;
+    step.triangles.push_back({e[0].point, e[1].point, e[2].point, earTint(cutCount)});
+  }
+  const int triangles = cutCount + (table.count == 3 ? 1 : 0);
+  step.caption.push_back(triangles == 0 ? "gotovo: nema trokuta"
+                                        : "gotovo: " + counted(triangles, "trokut", "trokuta"));
+  if (cutCount > 0) {
+    step.caption.push_back(
+        "dijagonale numerirane redom kojim su rezane; svaki trokut ima svoju boju");
+  }
+  if (table.count > 3) {
+    step.caption.push_back("nakon prolaza bez uha ostalo je bez triangulacije temena: " +
+                           std::to_string(table.count));
+  }
+}
+
+}  // namespace
+
+int stepCount(const TriangulationRecord& record) {
+  return FIRST_PASS_STEP + passCount(record) + 1;
+}
+
+int stepForward(int step, int count) {
+  return std::max(std::min(step + 1, count - 1), 0);
+}
+
+int stepBack(int step) {
+  return std::max(step - 1, 0);
+}
+
+ReplayStep replayStep(const TriangulationRecord& record, int step) {
+  const int count = stepCount(record);
+  step = std::max(std::min(step, count - 1), 0);
+  ReplayStep shown;
+  shown.labelsByDefault = orderedCount(record) <= CROWDED_VERTICES;
+  if (step == 0) {
+    shown.kind = StepKind::TYPED_POINTS;
+    typedPointsStep(record, shown);
+  } else if (step == 1) {
+    shown.kind = StepKind::ORDERING;
+    orderingStep(record, shown);
+  } else if (step == 2) {
+    shown.kind = StepKind::OUTLINE;
+    outlineStep(record, shown);
+  } else if (step < count - 1) {
+    shown.kind = StepKind::PASS;
+    passStep(record, step - FIRST_PASS_STEP, shown);
+  } else {
+    shown.kind = StepKind::FINISHED;
+    finishedStep(record, shown);
+  }
+  shown.caption.push_back("korak " + std::to_string(step + 1) + " od " + std::to_string(count));
+  return shown;
+}

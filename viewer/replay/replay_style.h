@@ -1,0 +1,42 @@
+#pragma once
+
+#include "viewer/camera/view_math.h"
+
+// How the replay's steps mark what they show: the vertices' marks with their colours
+// and dot sizes, the ears' fills, the rays, the diagonals and their numbers.
+
+enum class VertexMark {
+  PLAIN,        // as typed, or placed by the ordering
+  PIVOT,        // the vertex the ordering sorts around
+  EAR,          // its ear flag is set
+  NOT_EAR,      // its ear flag is clear
+  PASSED_OVER,  // the search passed over it on this pass
+  CUT,          // the ear cut on this pass
+  NEW_EAR,      // a neighbour of the cut whose flag was taken anew: an ear now
+  NEW_NOT_EAR,  // a neighbour of the cut whose flag was taken anew: no ear now
+  REMOVED,      // cut on an earlier pass, no longer in the table
+};
+
+// The fill of the ear cut on a pass step, and the light tint of the k-th cut ear.
+Rgb earFill();
+Rgb earTint(int k);
+
+// The colour and the dot size in pixels a vertex is drawn with for the given mark; a
+// neighbour with a new flag also gets a black ring RING_EXTRA pixels wider, and every
+// entry a pass passed over (a neighbour too) a ring in passedOverRing() around that.
+Rgb markColour(VertexMark mark);
+float markSize(VertexMark mark);
+bool markRinged(VertexMark mark);
+Rgb passedOverRing();
+constexpr float RING_EXTRA = 4;
+
+// The rays of the ordering step, and the numbers of the finished step's diagonals.
+constexpr Rgb RAY_COLOUR{0.55f, 0.55f, 0.55f};
+constexpr Rgb NUMBER_COLOUR{0.45f, 0.2f, 0};
+
+// The diagonals cut before (dark gold, which reads on the pale tints where yellow
+// fades), and a pass's new one, wide and dark over the orange ear.
+constexpr Rgb DIAGONAL_COLOUR{0.6f, 0.35f, 0};
+constexpr Rgb NEW_DIAGONAL_COLOUR{0.35f, 0.05f, 0.3f};
+constexpr float DIAGONAL_WIDTH = 2;
+constexpr float NEW_DIAGONAL_WIDTH = 3;

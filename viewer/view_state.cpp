@@ -1,3 +1,0 @@
-#include "viewer/view_state.h"
-
-ViewState viewState;
