@@ -4,10 +4,9 @@
 
 // An exact number held as a sum of doubles (a nonoverlapping expansion, smallest
 // first): sums, differences and products of doubles come out without rounding, as long
-// as nothing overflows or falls below double's smallest subnormal. The browser build
-// has no GMP; this gives the exact orientation test the arithmetic it asks of
-// mpq_class, for float coordinates, whose products and their errors stay far inside
-// double's range.
+// as nothing overflows or falls below double's smallest subnormal. The page has no
+// GMP; its exact orientation test (exact_orientation_page.cpp) works in these instead,
+// on float coordinates, whose products and their errors stay far inside double's range.
 class ExactSum {
  public:
   ExactSum(double v = 0) { add(v); }

@@ -94,44 +94,4 @@ TEST(AspectRatio, HeightZeroCountsAsOne) {
   EXPECT_EQ(aspectRatio(1024, 1), 1024);
 }
 
-TEST(ColourValues, TenColoursAndNoneBeyond) {
-  struct Case {
-    ColourCode code;
-    Rgb want;
-  };
-  const Case cases[] = {
-      {RED, {1, 0, 0}},       {GREEN, {0, 1, 0}},   {BLUE, {0, 0, 1}}, {YELLOW, {1, 1, 0}},
-      {ORANGE, {1, 0.5f, 0}}, {MAGENTA, {1, 0, 1}}, {CYAN, {0, 1, 1}}, {PURPLE, {0.5f, 0, 0.5f}},
-      {WHITE, {1, 1, 1}},     {BLACK, {0, 0, 0}},
-  };
-  for (const Case& c : cases) {
-    Rgb got{-1, -1, -1};
-    ASSERT_TRUE(colourValues(c.code, got)) << c.code;
-    EXPECT_EQ(got.r, c.want.r) << c.code;
-    EXPECT_EQ(got.g, c.want.g) << c.code;
-    EXPECT_EQ(got.b, c.want.b) << c.code;
-  }
-  for (ColourCode code : {-1, 10, 1000}) {
-    Rgb untouched{7, 7, 7};
-    EXPECT_FALSE(colourValues(code, untouched)) << code;
-    EXPECT_EQ(untouched.r, 7) << code;
-  }
-}
-
-TEST(CirclePosition, HundredStepsAroundTheCentre) {
-  Circle c;
-  c.centre = Point(1, 2, 3);
-  c.radius = 2;
-  const Point first = circlePosition(c, 0);
-  EXPECT_EQ(first.x, 3);
-  EXPECT_EQ(first.y, 2);
-  EXPECT_EQ(first.z, 3);
-  const Point quarter = circlePosition(c, 25);
-  EXPECT_NEAR(quarter.x, 1, 1e-6);
-  EXPECT_EQ(quarter.y, 4);
-  const float theta = static_cast<float>(99 * 2 * M_PI / 100);
-  EXPECT_EQ(circlePosition(c, 99).x,
-            1 + 2 * static_cast<float>(std::cos(static_cast<double>(theta))));
-}
-
 }  // namespace

@@ -1,6 +1,7 @@
 #include "viewer/camera/view_math.h"
 
 #include <cmath>
+#include <cstdint>
 
 Camera placeCamera(Point minCorner, Point maxCorner) {
   Camera camera;
@@ -42,37 +43,4 @@ float aspectRatio(int w, int h) {
     h = 1;
   }
   return static_cast<float>(static_cast<double>(w) / h);
-}
-
-bool colourValues(ColourCode code, Rgb& rgb) {
-  static const Rgb table[] = {
-      {1, 0, 0},        // RED
-      {0, 1, 0},        // GREEN
-      {0, 0, 1},        // BLUE
-      {1, 1, 0},        // YELLOW
-      {1, 0.5f, 0},     // ORANGE
-      {1, 0, 1},        // MAGENTA
-      {0, 1, 1},        // CYAN
-      {0.5f, 0, 0.5f},  // PURPLE
-      {1, 1, 1},        // WHITE
-      {0, 0, 0},        // BLACK
-  };
-  if (code < RED || code > BLACK) {
-    return false;
-  }
-  rgb = table[code];
-  return true;
-}
-
-LineEnds lineEnds(Line l) {
-  const Point p = l.point, d = l.direction;
-  return {Point(p.x + 100 * d.x, p.y + 100 * d.y, p.z + 100 * d.z),
-          Point(p.x - 100 * d.x, p.y - 100 * d.y, p.z - 100 * d.z)};
-}
-
-Point circlePosition(Circle c, int i) {
-  const float theta = static_cast<float>(i * 2 * M_PI / CIRCLE_STEPS);
-  const float cosine = static_cast<float>(std::cos(static_cast<double>(theta)));
-  const float sine = static_cast<float>(std::sin(static_cast<double>(theta)));
-  return Point(c.centre.x + c.radius * cosine, c.centre.y + c.radius * sine, c.centre.z);
 }

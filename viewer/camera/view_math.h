@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "geometry/primitives.h"
 
 // What the viewer computes without a GL context: the camera from the scene corners,
@@ -32,21 +30,3 @@ float zoomFactor(int dy);
 
 // The projection's aspect for a window w x h; a height of 0 counts as 1.
 float aspectRatio(int w, int h);
-
-struct Rgb {
-  float r = 0, g = 0, b = 0;
-};
-
-// The RGB of a colour code; false for a code outside 0..9, which has none.
-bool colourValues(ColourCode code, Rgb& rgb);
-
-// The two ends of the segment that draws line l: 100 directions either side of its point.
-struct LineEnds {
-  Point a, b;
-};
-LineEnds lineEnds(Line l);
-
-constexpr int CIRCLE_STEPS = 100;
-
-// Position i (0 <= i < CIRCLE_STEPS) of the polygon that draws circle c.
-Point circlePosition(Circle c, int i);

@@ -1,18 +1,11 @@
 #include "viewer/draw/high_contrast_gl.h"
 
 #include "scene/scene.h"
-#include "viewer/camera/view_math.h"
-#include "viewer/draw/gl_helpers.h"
+#include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/overlay_style.h"
+#include "viewer/draw/primitives_gl.h"
 
 namespace {
-
-void setDarkColour(ColourCode code) {
-  Rgb rgb;
-  if (highContrastColour(code, rgb)) {
-    glColor3f(rgb.r, rgb.g, rgb.b);
-  }
-}
 
 // Each end of every segment, the last segment first, and then every point. The outline
 // comes first in the scene, so its ends are drawn last: where a diagonal ends, the
@@ -31,14 +24,14 @@ void forEachVertex(Each each) {
 // First all rings, then all dots, so that no ring covers a neighbouring vertex's dot.
 void drawVertices() {
   glPointSize(CONTRAST_RING_SIZE);
-  glColor3f(CONTRAST_RING_COLOUR.r, CONTRAST_RING_COLOUR.g, CONTRAST_RING_COLOUR.b);
+  colour(CONTRAST_RING_COLOUR);
   glBegin(GL_POINTS);
   forEachVertex([](Point p, ColourCode) { vertex(p); });
   glEnd();
   glPointSize(CONTRAST_DOT_SIZE);
   glBegin(GL_POINTS);
   forEachVertex([](Point p, ColourCode code) {
-    setDarkColour(code);
+    setColour(code, Palette::HIGH_CONTRAST);
     vertex(p);
   });
   glEnd();
@@ -54,24 +47,14 @@ void drawSceneHighContrast() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const Circle& c : scene.circles) {
-    setDarkColour(c.colour);
-    glBegin(GL_LINE_LOOP);
-    for (int i = 0; i < CIRCLE_STEPS; ++i) {
-      vertex(circlePosition(c, i));
-    }
-    glEnd();
+    drawCircle(c, Palette::HIGH_CONTRAST);
   }
   for (const Line& l : scene.lines) {
-    setDarkColour(l.colour);
-    const LineEnds ends = lineEnds(l);
-    glBegin(GL_LINES);
-    vertex(ends.a);
-    vertex(ends.b);
-    glEnd();
+    drawLine(l, Palette::HIGH_CONTRAST);
   }
   glBegin(GL_LINES);
   for (const Segment& s : scene.segments) {
-    setDarkColour(s.colour);
+    setColour(s.colour, Palette::HIGH_CONTRAST);
     vertex(s.a);
     vertex(s.b);
   }

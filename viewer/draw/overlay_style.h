@@ -1,7 +1,6 @@
 #pragma once
 
-#include "geometry/primitives.h"
-#include "viewer/camera/view_math.h"
+#include "viewer/draw/colours.h"
 
 // Colours and sizes of what the keys add to the picture. Every colour reads on the pale
 // background (230, 230, 204), none of them the diagonals' yellow.
@@ -33,7 +32,3 @@ constexpr float CONTRAST_LINE_WIDTH = 3;
 constexpr float CONTRAST_RING_SIZE = 11;
 constexpr float CONTRAST_DOT_SIZE = 6;
 constexpr Rgb CONTRAST_RING_COLOUR{1, 1, 1};
-
-// The darker colour a code draws in with high contrast; false for a code outside 0..9,
-// which has none (the previous colour stays, as in the default drawing).
-bool highContrastColour(ColourCode code, Rgb& rgb);

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "scene/triangulation_record.h"
-#include "viewer/draw/gl_helpers.h"
+#include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_state.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/input/help_lines.h"
 #include "viewer/replay/caption_panel.h"
-#include "viewer/replay/replay_gl.h"
 #include "viewer/replay/replay_state.h"
+#include "viewer/replay/shown_step.h"
 
 namespace {
 
@@ -62,7 +62,11 @@ void drawHelp(const GLint viewport[4]) {
   }
   const int width = 2 * PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP + meaningWidth;
   const int height = 2 * PANEL_PADDING + PANEL_LINE_HEIGHT * (static_cast<int>(lines.size()) + 2);
-  const int captionLines = replayState.active ? replayCaptionLines(viewport[2]) : 0;
+  const int captionLines = replayState.active
+                               ? static_cast<int>(currentCaption(shownStep, triangulationRecord,
+                                                                 replayState.step, viewport[2])
+                                                      .size())
+                               : 0;
   const int left = PANEL_MARGIN, top = helpPanelTop(viewport[3], captionLines);
   glEnable(GL_SCISSOR_TEST);
   fillRect(left - PANEL_BORDER, top - height - PANEL_BORDER, width + 2 * PANEL_BORDER,

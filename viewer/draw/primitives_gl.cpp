@@ -1,19 +1,11 @@
 #include "viewer/draw/primitives_gl.h"
 
-#include "scene/scene.h"
-#include "viewer/camera/view_math.h"
-#include "viewer/draw/gl_helpers.h"
-#include "viewer/draw/high_contrast_gl.h"
-#include "viewer/draw/overlay_state.h"
-#include "viewer/draw/overlays_gl.h"
-#include "viewer/pacing/pacing_gl.h"
-#include "viewer/picture/save_gl.h"
-#include "viewer/replay/replay_gl.h"
-#include "viewer/replay/replay_state.h"
+#include "viewer/draw/immediate_gl.h"
+#include "viewer/draw/shapes.h"
 
-void setColour(ColourCode code) {
+void setColour(ColourCode code, Palette palette) {
   Rgb rgb;
-  if (colourValues(code, rgb)) {
+  if (colourValues(code, rgb, palette)) {
     glColor3f(rgb.r, rgb.g, rgb.b);
   }
 }
@@ -24,8 +16,8 @@ void drawSegment(Segment s) {
   lineWithEndDots(s.a, s.b);
 }
 
-void drawLine(Line l) {
-  setColour(l.colour);
+void drawLine(Line l, Palette palette) {
+  setColour(l.colour, palette);
   const LineEnds ends = lineEnds(l);
   glBegin(GL_LINES);
   vertex(ends.a);
@@ -33,8 +25,8 @@ void drawLine(Line l) {
   glEnd();
 }
 
-void drawCircle(Circle c) {
-  setColour(c.colour);
+void drawCircle(Circle c, Palette palette) {
+  setColour(c.colour, palette);
   glBegin(GL_LINE_LOOP);
   for (int i = 0; i < CIRCLE_STEPS; ++i) {
     vertex(circlePosition(c, i));
@@ -48,38 +40,4 @@ void drawPoint(Point p) {
   glBegin(GL_POINTS);
   vertex(p);
   glEnd();
-}
-
-void display() {
-  if (!frameDue()) {
-    return;  // an event came first; the next call draws its frame
-  }
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glPushMatrix();
-  if (replayState.active) {
-    drawReplayScene();
-  } else if (overlayState.highContrast) {
-    drawSceneHighContrast();
-  } else {
-    for (const Circle& c : scene.circles) {
-      drawCircle(c);
-    }
-    for (const Line& l : scene.lines) {
-      drawLine(l);
-    }
-    for (const Segment& s : scene.segments) {
-      drawSegment(s);
-    }
-    for (const Point& p : scene.points) {
-      drawPoint(p);
-    }
-  }
-  glPopMatrix();
-  if (replayState.active) {
-    drawReplayText();
-  }
-  drawOverlays();        // no GL call while every overlay is off
-  savePendingPicture();  // the finished frame, before it is shown
-  glFlush();
-  glutSwapBuffers();
 }

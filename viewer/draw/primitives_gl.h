@@ -1,19 +1,18 @@
 #pragma once
 
 #include "geometry/primitives.h"
+#include "viewer/draw/colours.h"
 
 // Immediate-mode drawing of the scene's primitives, each in its colour code's colour.
+// The few GL calls every drawing file of the viewer makes are in immediate_gl.h.
 
-// Sets the current colour; a code outside 0..9 leaves the previous colour in force.
-void setColour(ColourCode code);
+// Sets the current colour from the palette; a code outside 0..9 leaves the previous
+// colour in force.
+void setColour(ColourCode code, Palette palette = Palette::DEFAULT);
 
 void drawSegment(Segment s);  // the line and its two ends as 4-pixel dots
-void drawLine(Line l);        // a long segment, 100 directions either side of the point
-void drawCircle(Circle c);    // a closed polygon of CIRCLE_STEPS sides
-void drawPoint(Point p);      // a 4-pixel dot
-
-// Draws the whole scene: circles, lines, segments, points, each list in order. Later
-// items paint over earlier ones (there is no depth test), so diagonals lie over the
-// outline. In the event loop a call first waits for the frame's due time and draws
-// nothing when a window event comes first (frame_pacing.h).
-void display();
+// A long segment, 100 directions either side of the point; a closed polygon of
+// CIRCLE_STEPS sides.
+void drawLine(Line l, Palette palette = Palette::DEFAULT);
+void drawCircle(Circle c, Palette palette = Palette::DEFAULT);
+void drawPoint(Point p);  // a 4-pixel dot

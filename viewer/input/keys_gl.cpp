@@ -5,57 +5,18 @@
 
 #include <cstdio>
 
-#include "scene/scene.h"
 #include "scene/triangulation_record.h"
-#include "viewer/camera/fit_view.h"
-#include "viewer/camera/view_state.h"
+#include "viewer/camera/camera_gl.h"
 #include "viewer/draw/overlay_state.h"
 #include "viewer/input/help_lines.h"
-#include "viewer/picture/save_gl.h"
+#include "viewer/picture/picture_request.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
-#include "viewer/window.h"
 
 static_assert(SPECIAL_KEY_F1 == GLUT_KEY_F1, "the bindings name special keys by GLUT's codes");
 static_assert(SPECIAL_KEY_LEFT == GLUT_KEY_LEFT && SPECIAL_KEY_RIGHT == GLUT_KEY_RIGHT &&
                   SPECIAL_KEY_HOME == GLUT_KEY_HOME && SPECIAL_KEY_END == GLUT_KEY_END,
               "the bindings name special keys by GLUT's codes");
-
-namespace {
-
-void endDrags() {
-  viewState.leftDown = viewState.middleDown = viewState.rightDown = false;
-}
-
-void reshapeToWindow() {
-  reshape(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-}
-
-}  // namespace
-
-void resetView() {
-  placeView();
-  reshapeToWindow();
-  endDrags();
-}
-
-void fitView() {
-  const float aspect = aspectRatio(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
-  Camera camera;
-  if (!fitCamera(scene, aspect, camera)) {
-    return;
-  }
-  viewState.centreX = camera.centreX;
-  viewState.centreY = camera.centreY;
-  viewState.cameraDistance = camera.cameraDistance;
-  // As placeView sets the model-view; the reshape then gives the projection for the
-  // new distance, so the mouse works from here as from the first view.
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glTranslatef(-camera.centreX, -camera.centreY, -camera.cameraDistance);
-  reshapeToWindow();
-  endDrags();
-}
 
 void performAction(KeyAction action) {
   if (applyReplayAction(action, stepCount(triangulationRecord), replayState) ||

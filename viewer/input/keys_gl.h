@@ -9,14 +9,5 @@ void specialKey(int key, int x, int y);
 
 void performAction(KeyAction action);
 
-// Back to the first view: the camera from the scene corners, both matrices as after
-// start-up and the first reshape for the current window size, every drag ended.
-void resetView();
-
-// The camera on the polygon's own bounding box, filling most of the window; the
-// projection as a reshape leaves it, every drag ended. Nothing happens for a scene
-// with no segment.
-void fitView();
-
 // On a terminal's standard error, one line naming the help and the quit key.
 void announceKeys();

@@ -8,12 +8,11 @@
 #include <string>
 
 #include "viewer/picture/picture_messages.h"
+#include "viewer/picture/picture_request.h"
 #include "viewer/picture/png_name.h"
 #include "viewer/picture/png_write.h"
 
 namespace {
-
-bool pending = false;
 
 Picture readFrame() {
   GLint viewport[4];
@@ -32,15 +31,10 @@ Picture readFrame() {
 
 }  // namespace
 
-void requestPicture() {
-  pending = true;
-}
-
 void savePendingPicture() {
-  if (!pending) {
+  if (!takePictureRequest()) {
     return;
   }
-  pending = false;
   const Picture picture = readFrame();
   std::string name;
   const int fd = createNextPicture("", name);

@@ -1,8 +1,7 @@
 #pragma once
 
-// Saving the window's picture: the key asks for it, and the next frame, once drawn
-// and before it is shown, is read back and written as the next free
-// triangulate-N.png in the current folder. The name, or why it failed, goes to
-// standard error; a failure leaves the program running.
-void requestPicture();
+// Saves the finished frame when a picture was asked for (picture_request.h), before it
+// is shown. On the desktop it is written as the next free triangulate-N.png in the
+// current folder; the page offers it as a download of that name. The name, or why it
+// failed, goes to standard error; a failure leaves the program running.
 void savePendingPicture();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "viewer/picture/picture_messages.h"
+#include "viewer/picture/picture_request.h"
 #include "viewer/picture/png_name.h"
 
 // rgba: width x height pixels, rows from the bottom up, as glReadPixels gives them.
@@ -25,20 +26,14 @@ EM_JS(void, offerPicture, (const unsigned char* rgba, int width, int height, con
 
 namespace {
 
-bool pending = false;
 int saved = 0;
 
 }  // namespace
 
-void requestPicture() {
-  pending = true;
-}
-
 void savePendingPicture() {
-  if (!pending) {
+  if (!takePictureRequest()) {
     return;
   }
-  pending = false;
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   std::vector<unsigned char> rgba(static_cast<std::size_t>(viewport[2]) * viewport[3] * 4);

@@ -3,31 +3,27 @@
 #include <algorithm>
 
 #include "scene/triangulation_record.h"
-#include "viewer/draw/gl_helpers.h"
+#include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_state.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/draw/primitives_gl.h"
 #include "viewer/replay/caption_panel.h"
-#include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
+#include "viewer/replay/shown_step.h"
 
 namespace {
 
 void* const CAPTION_FONT = GLUT_BITMAP_9_BY_15;
 constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
 
-// The step is computed from the record once each time the step changes; the record
-// does not change while the window is open.
-const ReplayStep& shownStep() {
-  static ReplayStep step;
-  static int computed = -1;
-  if (computed != replayState.step) {
-    step = replayStep(triangulationRecord, replayState.step);
-    computed = replayState.step;
-  }
-  return step;
+const ReplayStep& shownStepNow() {
+  return currentStep(shownStep, triangulationRecord, replayState.step);
+}
+
+const std::vector<std::string>& captionNow(int windowWidth) {
+  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth);
 }
 
 // A vertex's dot with its black ring, if it has one.
@@ -75,25 +71,12 @@ void drawStepSegment(const Segment& s) {
   lineWithEndDots(s.a, s.b);
 }
 
-// The caption's lines, wrapped to the window's width; wrapped again only when the step
-// or the width changes.
-const std::vector<std::string>& captionLines(const ReplayStep& step, int width) {
-  static std::vector<std::string> lines;
-  static int wrappedStep = -1, wrappedWidth = -1;
-  if (wrappedStep != replayState.step || wrappedWidth != width) {
-    lines = wrapCaption(step.caption, captionWidth(width));
-    wrappedStep = replayState.step;
-    wrappedWidth = width;
-  }
-  return lines;
-}
-
 // The caption's panel goes over the fills and lines, so that none runs through its
 // text, but under the vertices' dots and labels, so that it hides no vertex.
-void drawCaptionPanel(const ReplayStep& step) {
+void drawCaptionPanel() {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  const std::vector<std::string>& lines = captionLines(step, viewport[2]);
+  const std::vector<std::string>& lines = captionNow(viewport[2]);
   std::size_t longest = 0;
   for (const std::string& line : lines) {
     longest = std::max(longest, line.size());
@@ -108,8 +91,8 @@ void drawCaptionPanel(const ReplayStep& step) {
 }
 
 // The caption's text, last of all.
-void drawCaption(const ReplayStep& step, const GLint viewport[4]) {
-  const std::vector<std::string>& lines = captionLines(step, viewport[2]);
+void drawCaption(const GLint viewport[4]) {
+  const std::vector<std::string>& lines = captionNow(viewport[2]);
   const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3]);
   colour(CAPTION_TEXT);
   int y = layout.firstLine;
@@ -146,7 +129,7 @@ void drawTexts(const std::vector<PlacedText>& placed, std::size_t from, std::siz
 }  // namespace
 
 void drawReplayScene() {
-  const ReplayStep& step = shownStep();
+  const ReplayStep& step = shownStepNow();
   // The picture shrunk below the caption's strip; the projection is given back exactly
   // at the end (a float matrix read as doubles loads back as the same floats).
   GLint mode, viewport[4];
@@ -177,7 +160,7 @@ void drawReplayScene() {
   for (const Segment& s : step.segments) {
     drawStepSegment(s);
   }
-  drawCaptionPanel(step);
+  drawCaptionPanel();
   for (int i : step.passedOver) {
     if (i >= 0 && i < static_cast<int>(step.vertices.size())) {
       const StepVertex& v = step.vertices[i];
@@ -196,7 +179,7 @@ void drawReplayScene() {
 }
 
 void drawReplayText() {
-  const ReplayStep& step = shownStep();
+  const ReplayStep& step = shownStepNow();
   // The colour, the raster position, the clear colour and the scissor come back as
   // they were.
   glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
@@ -231,10 +214,6 @@ void drawReplayText() {
     drawTexts(placed, 0, labels, LABEL_COLOUR);
     drawTexts(placed, labels, placed.size(), NUMBER_COLOUR);
   }
-  drawCaption(step, viewport);
+  drawCaption(viewport);
   glPopAttrib();
-}
-
-int replayCaptionLines(int windowWidth) {
-  return static_cast<int>(captionLines(shownStep(), windowWidth).size());
 }

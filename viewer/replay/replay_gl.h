@@ -3,10 +3,7 @@
 // The replay's current step (replayState) in place of the scene: drawReplayScene in
 // the scene's matrices, where the scene would be drawn; drawReplayText afterwards, at
 // window positions: the vertices' labels, the diagonals' numbers and the caption at
-// the top on a panel of its own (drawn with the scene, under the vertices). Both leave the matrices
-// and every other state as they found them.
+// the top on a panel of its own (drawn with the scene, under the vertices). Both leave
+// the matrices and every other state as they found them.
 void drawReplayScene();
 void drawReplayText();
-
-// How many lines the current step's caption takes in a window this wide.
-int replayCaptionLines(int windowWidth);

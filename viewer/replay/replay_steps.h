@@ -5,7 +5,7 @@
 
 #include "geometry/primitives.h"
 #include "scene/triangulation_record.h"
-#include "viewer/camera/view_math.h"
+#include "viewer/draw/colours.h"
 #include "viewer/replay/replay_style.h"
 
 // What each step of the replay shows, computed from the triangulation record alone:

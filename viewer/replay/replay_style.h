@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/camera/view_math.h"
+#include "viewer/draw/colours.h"
 
 // How the replay's steps mark what they show: the vertices' marks with their colours
 // and dot sizes, the ears' fills, the rays, the diagonals and their numbers.

@@ -3,12 +3,9 @@
 set(OPENGL_FOUND TRUE)
 set(OPENGL_GLU_FOUND TRUE)
 set(OpenGL_OpenGL_FOUND TRUE)
-set(OpenGL_GLX_FOUND TRUE)
 if(NOT TARGET OpenGL::GL)
   add_library(OpenGL::GL INTERFACE IMPORTED GLOBAL)
   target_link_libraries(OpenGL::GL INTERFACE web_gl_shims)
-  # GLX is the desktop's; nothing of it is used in the page.
-  add_library(OpenGL::GLX INTERFACE IMPORTED GLOBAL)
   add_library(OpenGL::GLU INTERFACE IMPORTED GLOBAL)
   target_link_libraries(OpenGL::GLU INTERFACE OpenGL::GL)
 endif()

@@ -54,9 +54,9 @@ mergeInto(LibraryManager.library, {
 
   // Colours within glBegin/glEnd. The emulation stores a colour with each vertex that
   // follows a glColor call, so a vertex without a call of its own (the high contrast
-  // picture colours each segment once, for both ends) shifted every later vertex of
-  // the batch. Such a vertex now gets the colour in force, as in GL, and a glColor call
-  // inside glBegin sets the current colour too.
+  // picture colours each segment once, for both ends) would shift every later vertex
+  // of the batch. Here such a vertex gets the colour in force, as in GL, and a glColor
+  // call inside glBegin sets the current colour too.
   $immediateColour: {rgba: [1, 1, 1, 1], fresh: false},
 
   $storeImmediateColour__deps: ['$GLImmediate', '$immediateColour'],

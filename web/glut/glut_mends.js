@@ -2,8 +2,8 @@
 // relies on, mended for the page.
 mergeInto(LibraryManager.library, {
   // Its motion handler passes the pointer's previous position, so every drag step
-  // lagged one event behind and a drag stopped short of where the pointer let go. This
-  // one passes the position the event reports, as freeglut does.
+  // would lag one event behind and a drag stop short of where the pointer lets go.
+  // This one passes the position the event reports, as freeglut does.
   $mendedMousemove__deps: ['$Browser'],
   $mendedMousemove: function(event) {
     var lastX = Browser.mouseX;

@@ -83,7 +83,7 @@
   }
 
   // The program's bitmap-font text (labels, help panel, replay captions; see
-  // web/bitmap_text.cpp), collected while a frame is drawn and shown as HTML over the
+  // web/glut/bitmap_text.cpp), collected while a frame is drawn and shown as HTML over the
   // canvas when the frame differs in text from the one before. Each text is set as text.
   var overlay = document.getElementById('natpisi');
   // freeglut's fonts by number: the CSS font, and the fixed width of a character.

@@ -2,7 +2,7 @@
 // place of @SCRIPT_HASH@: the browser then runs that script and nothing else, so even
 // markup that reached the page could run no script of its own (no inline handler, no
 // other script element, no eval).
-//   node web/seal_page.mjs LINKED.html SEALED.html
+//   node web/page/seal_page.mjs LINKED.html SEALED.html
 import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
 

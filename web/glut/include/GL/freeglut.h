@@ -1,6 +1,7 @@
-// The browser build: emscripten ships GLUT as GL/glut.h only. Of freeglut's own calls
-// the viewer uses glutLeaveMainLoop and glutBitmapString, which the page provides with
-// the rest of the bitmap-font text (web/glut_mends.js): as HTML over the canvas.
+// The page: emscripten ships GLUT as GL/glut.h only. Of freeglut's own calls the
+// viewer uses glutLeaveMainLoop, which web/glut/glut_mends.js provides, and
+// glutBitmapString, which web/glut/bitmap_text.cpp provides with the rest of the
+// bitmap-font text: as HTML over the canvas.
 #pragma once
 
 #include <GL/glut.h>

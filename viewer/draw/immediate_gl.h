@@ -8,7 +8,7 @@
 #include <GL/freeglut.h>
 
 #include "geometry/primitives.h"
-#include "viewer/camera/view_math.h"
+#include "viewer/draw/colours.h"
 
 // The few immediate-mode calls every drawing file of the viewer makes.
 

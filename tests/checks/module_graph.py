@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Checks the include graph of the program's sources (everything but tests/, bench/ and
+fuzz/, which sit above it all). A module is a file path without its extension (x.h with
+x.cpp); it depends on every module whose header it includes by a root-relative path.
+
+- No module reaches itself: when two need each other, what they share belongs in a
+  third below both.
+- geometry/, polygon/ and scene/ include no GL and nothing from viewer/.
+- In viewer/, only the GL files (name_gl, name_desktop, name_page and window) include
+  GL, GLUT, X or a GL file: the rest is the view_model target, tested without GL.
+
+    module_graph.py ROOT    (prints what it found; exit status 1 on any fault)
+"""
+import os
+import re
+import sys
+
+root = sys.argv[1] if len(sys.argv) > 1 else "."
+SKIP = {"tests", "bench", "fuzz", "node_modules", ".git"}
+INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.M)
+GL_HEADER = re.compile(r"^(GL|X11|emscripten)[/.]")
+
+def is_gl_module(module):
+    name = os.path.basename(module)
+    return module == "viewer/window" or name.endswith(("_gl", "_desktop", "_page"))
+
+graph, faults = {}, []
+for folder, folders, files in os.walk(root):
+    folders[:] = sorted(f for f in folders if f not in SKIP and not f.startswith("build"))
+    for file in sorted(files):
+        if not file.endswith((".h", ".cpp", ".c")):
+            continue
+        path = os.path.relpath(os.path.join(folder, file), root)
+        module = os.path.splitext(path)[0]
+        deps = graph.setdefault(module, set())
+        with open(os.path.join(folder, file), errors="replace") as source:
+            includes = INCLUDE.findall(source.read())
+        for kind, header in includes:
+            target = os.path.splitext(header)[0]
+            own = kind == '"' and os.path.exists(os.path.join(root, header))
+            if own and target != module:
+                deps.add(target)
+            reaches_gl = GL_HEADER.match(header) or (own and is_gl_module(target))
+            layer = path.split(os.sep)[0]
+            if layer in ("geometry", "polygon", "scene") and (
+                reaches_gl or header.startswith("viewer/")):
+                faults.append(f"{path}: the core includes {header}")
+            if layer == "viewer" and not is_gl_module(module) and reaches_gl:
+                faults.append(f"{path}: a GL-free file includes {header}")
+
+# Tarjan's strongly connected components: any of two or more modules is a loop.
+index, low, stack, on_stack, counter = {}, {}, [], set(), [0]
+sys.setrecursionlimit(10000)
+
+def visit(v):
+    index[v] = low[v] = counter[0]
+    counter[0] += 1
+    stack.append(v)
+    on_stack.add(v)
+    for w in graph.get(v, ()):
+        if w not in index:
+            visit(w)
+            low[v] = min(low[v], low[w])
+        elif w in on_stack:
+            low[v] = min(low[v], index[w])
+    if low[v] == index[v]:
+        component = []
+        while True:
+            w = stack.pop()
+            on_stack.discard(w)
+            component.append(w)
+            if w == v:
+                break
+        if len(component) > 1:
+            faults.append("include loop: " + " <-> ".join(sorted(component)))
+
+for v in sorted(graph):
+    if v not in index:
+        visit(v)
+
+for fault in faults:
+    print(fault)
+print(f"{len(graph)} modules, {len(faults)} faults")
+sys.exit(1 if faults else 0)

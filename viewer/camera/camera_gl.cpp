@@ -1,0 +1,73 @@
+#include "viewer/camera/camera_gl.h"
+
+#include <GL/freeglut.h>
+
+#include "scene/scene.h"
+#include "viewer/camera/clip_planes.h"
+#include "viewer/camera/fit_view.h"
+#include "viewer/camera/view_math.h"
+#include "viewer/camera/view_state.h"
+
+namespace {
+
+// The camera into the view state and the model-view matrix, which moves the scene so
+// that the camera's point is at the eye.
+void useCamera(const Camera& camera) {
+  viewState.centreX = camera.centreX;
+  viewState.centreY = camera.centreY;
+  viewState.cameraDistance = camera.cameraDistance;
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslatef(-camera.centreX, -camera.centreY, -camera.cameraDistance);
+}
+
+void endDrags() {
+  viewState.leftDown = viewState.middleDown = viewState.rightDown = false;
+}
+
+void reshapeToWindow() {
+  reshape(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+}
+
+}  // namespace
+
+void reshape(int w, int h) {
+  if (h == 0) {
+    h = 1;
+  }
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glViewport(0, 0, w, h);
+  const ClipPlanes planes = clipPlanes(viewState.cameraDistance);
+  gluPerspective(60, aspectRatio(w, h), planes.nearPlane, planes.farPlane);
+}
+
+void placeView() {
+  const Camera camera = placeCamera(scene.minCorner, scene.maxCorner);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  const ClipPlanes planes = clipPlanes(camera.cameraDistance);
+  gluPerspective(60, 1, planes.nearPlane, planes.farPlane);
+  gluLookAt(camera.centreX, camera.centreY, camera.cameraDistance, camera.centreX, camera.centreY,
+            0, 0, 1, 0);
+  useCamera(camera);
+}
+
+void resetView() {
+  placeView();
+  reshapeToWindow();
+  endDrags();
+}
+
+void fitView() {
+  const float aspect = aspectRatio(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
+  Camera camera;
+  if (!fitCamera(scene, aspect, camera)) {
+    return;
+  }
+  // The reshape gives the projection for the new distance, so the mouse works from
+  // here as from the first view.
+  useCamera(camera);
+  reshapeToWindow();
+  endDrags();
+}

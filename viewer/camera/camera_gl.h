@@ -1,0 +1,22 @@
+#pragma once
+
+// The camera in GL's matrices. The window's start and the keys place it through these
+// same calls, so the first view, r and f agree on every step.
+
+// Puts the camera on the scene's centre and sets up both matrices as the window opens:
+// the projection for a square window, then the model-view.
+void placeView();
+
+// Sets the viewport and the perspective for a w x h window, with near and far planes
+// that keep a scene at the camera distance in view. The projection stays the
+// current matrix, so drags act on it, and a resize discards them.
+void reshape(int w, int h);
+
+// Back to the first view: the camera from the scene corners, both matrices as after
+// start-up and the first reshape for the current window size, every drag ended.
+void resetView();
+
+// The camera on the polygon's own bounding box, filling most of the window; the
+// projection as a reshape leaves it, every drag ended. Nothing happens for a scene
+// with no segment.
+void fitView();

@@ -1,0 +1,25 @@
+#include "viewer/replay/shown_step.h"
+
+#include "viewer/replay/caption_panel.h"
+#include "viewer/replay/caption_wrap.h"
+
+ShownStep shownStep;
+
+const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record, int step) {
+  if (kept.step != step) {
+    kept.shown = replayStep(record, step);
+    kept.step = step;
+  }
+  return kept.shown;
+}
+
+const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
+                                               int step, int windowWidth) {
+  const ReplayStep& shown = currentStep(kept, record, step);
+  if (kept.wrappedStep != step || kept.wrappedWidth != windowWidth) {
+    kept.captionLines = wrapCaption(shown.caption, captionWidth(windowWidth));
+    kept.wrappedStep = step;
+    kept.wrappedWidth = windowWidth;
+  }
+  return kept.captionLines;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/triangulation_record.h"
+#include "viewer/replay/replay_steps.h"
+
+// The replay step the window shows and its caption wrapped to the window's width, kept
+// between frames: the step is computed from the record only when its number changes,
+// and the caption wrapped again only when the step or the width changes. The record
+// does not change while the window is open.
+struct ShownStep {
+  int step = -1;  // -1: none computed yet
+  ReplayStep shown;
+  int wrappedStep = -1, wrappedWidth = -1;
+  std::vector<std::string> captionLines;
+};
+
+extern ShownStep shownStep;  // the window's
+
+// What replayStep(record, step) gives, computed again only for a new step.
+const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record, int step);
+
+// That step's caption wrapped for a window windowWidth pixels wide.
+const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
+                                               int step, int windowWidth);
