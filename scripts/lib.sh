@@ -23,10 +23,11 @@ ensure_packages() {
 
 # The build's packages: the compiler, CMake, GoogleTest, freeglut with GL and GLU,
 # libpng for the pictures, GMP for the exact crossing test, X11 for the frame pacing
-# (the viewer waits on its X connection between frames), and Python for the check of
-# the sources' include graph.
+# (the viewer waits on its X connection between frames), and, since the tests are built
+# with the program, XTest for their input events and Python for the check of the
+# sources' include graph.
 build_packages=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl-dev libpng-dev
-  libx11-dev libgmp-dev python3)
+  libx11-dev libgmp-dev libxtst-dev python3)
 # The viewer's tests run the real program on a private X server with Mesa's renderer.
 x_test_packages=(xvfb libgl1-mesa-dri libx11-dev libxtst-dev)
 # The fuzzer and the sanitizer and memcheck runs.

@@ -436,7 +436,7 @@ test('the arrow keys step through the replay with its captions', async () => {
   await pressKey(page, 'ArrowRight');
   assert.ok((await overlayTexts(page)).some((t) => /^korak 2 od \d+$/.test(t)));
   await pressKey(page, 'End');
-  await pressKey(page, 'ArrowRight');  // past the last step: the replay ends
+  await pressKey(page, 'ArrowRight');  // after End, the replay starts again at its first step
   assert.deepEqual(page.errors, []);
   await page.close();
 });
