@@ -12,6 +12,7 @@
 
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
+#include "polygon/outline.h"
 #include "support/fixtures.h"
 #include "support/record_check.h"
 #include "support/trace.h"
@@ -95,9 +96,7 @@ Points fan(std::mt19937& rng, int n) {
 std::string triangulate(const Points& points) {
   loadTable(points);
   orderVertices();
-  for (int i = 0; i < vertexTable.vertexCount; ++i) {
-    addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
-  }
+  addOutline();
   Trace trace;
   clipEars(trace.file());
   expectRecordMatches(trace.text(), "random set");
