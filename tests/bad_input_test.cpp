@@ -5,29 +5,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "support/console_run.h"
 #include "support/record_check.h"
+#include "support/scene_text.h"
 
 namespace {
-
-// The scene as text: each segment as "B" or "Y" and its ends, then the corners.
-std::string describeScene() {
-  std::string text;
-  char buffer[128];
-  for (const Segment& s : scene.segments) {
-    std::snprintf(buffer, sizeof buffer, "%s %g,%g %g,%g; ", s.colour == BLACK ? "B" : "Y", s.a.x,
-                  s.a.y, s.b.x, s.b.y);
-    text += buffer;
-  }
-  std::snprintf(buffer, sizeof buffer, "| %g,%g %g,%g", scene.minCorner.x, scene.minCorner.y,
-                scene.maxCorner.x, scene.maxCorner.y);
-  return text + buffer;
-}
 
 std::string repeat(const std::string& piece, int times) {
   std::string text;
@@ -119,7 +105,7 @@ TEST(BadInput, Table) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(c.prompted) + c.trace) << c.name;
-    EXPECT_EQ(describeScene(), c.scene) << c.name;
+    EXPECT_EQ(sceneText(), c.scene) << c.name;
     expectRecordMatches(c.trace, c.name);
   }
 }
@@ -135,12 +121,12 @@ std::string parabola(int count) {
 
 TEST(BadInput, CountsAboveTheTableReadOnlyItsSize) {
   const std::string text100 = runOn("100\n" + parabola(100));
-  const std::string scene100 = describeScene();
+  const std::string scene100 = sceneText();
   EXPECT_EQ(text100.substr(0, prompts(100).size()), prompts(100));
   EXPECT_EQ(scene.segments.size(), 197u) << "a convex 100-gon has 97 diagonals";
   for (int count : {101, 150, 100000}) {
     EXPECT_EQ(runOn(std::to_string(count) + "\n" + parabola(150)), text100) << count;
-    EXPECT_EQ(describeScene(), scene100) << count;
+    EXPECT_EQ(sceneText(), scene100) << count;
   }
 }
 
@@ -158,10 +144,10 @@ TEST(BadInput, OrderOfEntryDoesNotMatter) {
       const std::string text = runOn(input);
       if (first.empty()) {
         first = text;
-        firstScene = describeScene();
+        firstScene = sceneText();
       }
       ASSERT_EQ(text, first) << input;
-      ASSERT_EQ(describeScene(), firstScene) << input;
+      ASSERT_EQ(sceneText(), firstScene) << input;
     } while (std::next_permutation(points.begin(), points.end()));
   }
 }

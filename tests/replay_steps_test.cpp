@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/console_run.h"
+#include "support/scene_text.h"
 #include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_steps.h"
 
@@ -24,18 +25,6 @@ std::string labels(const ReplayStep& step) {
   std::string text;
   for (const StepVertex& v : step.vertices) {
     text += (text.empty() ? "" : " ") + (v.label.empty() ? std::string("_") : v.label);
-  }
-  return text;
-}
-
-// Each segment as its colour's initial and its ends: "B 0,0 4,0".
-std::vector<std::string> segments(const ReplayStep& step) {
-  std::vector<std::string> text;
-  for (const Segment& s : step.segments) {
-    const char* colour = s.colour == BLACK ? "B" : s.colour == YELLOW ? "Y" : "O";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s %g,%g %g,%g", colour, s.a.x, s.a.y, s.b.x, s.b.y);
-    text.push_back(buffer);
   }
   return text;
 }
@@ -168,9 +157,9 @@ TEST(ReplaySteps, PassStepPicture) {
   runOn("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n");
   const ReplayStep step = replayStep(triangulationRecord, FIRST_PASS_STEP + 1);
   // The outline, the first diagonal in yellow, this pass's in orange.
-  EXPECT_EQ(segments(step),
-            (std::vector<std::string>{"B 0,0 6,0", "B 6,0 3,1", "B 3,1 6,6", "B 6,6 3,5",
-                                      "B 3,5 0,6", "B 0,6 0,0", "Y 0,0 3,1", "O 0,0 6,6"}));
+  EXPECT_EQ(segmentsText(step.segments),
+            "B 0,0 6,0; B 6,0 3,1; B 3,1 6,6; B 6,6 3,5; B 3,5 0,6; B 0,6 0,0; Y 0,0 3,1; "
+            "O 0,0 6,6");
   ASSERT_EQ(step.triangles.size(), 2u);
   const StepTriangle& earlier = step.triangles[0];
   EXPECT_EQ(earlier.b.x, 6);  // the first ear, (6,0), in its own tint
@@ -270,7 +259,7 @@ TEST(ReplaySteps, CollinearNoEarPass) {
               });
   const ReplayStep pass = replayStep(triangulationRecord, FIRST_PASS_STEP);
   EXPECT_TRUE(pass.triangles.empty()) << "no ear to fill";
-  EXPECT_EQ(segments(pass).size(), 4u) << "no diagonal";
+  EXPECT_EQ(pass.segments.size(), 4u) << "no diagonal";
 }
 
 TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {

@@ -3,27 +3,15 @@
 // diagonals, and for points in general position the exact triangulation check.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/console_run.h"
+#include "support/scene_text.h"
 #include "support/triangulation_check.h"
 
 namespace {
-
-// The scene's segments as "B x,y x,y; Y ...", outline (B) first, then the diagonals.
-std::string segmentsText() {
-  std::string text;
-  char buffer[96];
-  for (const Segment& s : scene.segments) {
-    std::snprintf(buffer, sizeof buffer, "%s%s %g,%g %g,%g", text.empty() ? "" : "; ",
-                  s.colour == BLACK ? "B" : "Y", s.a.x, s.a.y, s.b.x, s.b.y);
-    text += buffer;
-  }
-  return text;
-}
 
 std::vector<Point> pointsOf(const std::string& input) {
   std::istringstream in(input);
@@ -75,7 +63,7 @@ TEST(TriangulationCases, LastRayAndShallowCrossings) {
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(static_cast<int>(pointsOf(c.input).size())) + c.trace)
         << c.name;
-    EXPECT_EQ(segmentsText(), c.segments) << c.name;
+    EXPECT_EQ(segmentsText(scene.segments), c.segments) << c.name;
     const std::vector<Point> points = pointsOf(c.input);
     EXPECT_EQ(check::generalPosition(points), c.generalPosition) << c.name;
     if (c.generalPosition) {
