@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/console_run.h"
+#include "support/examples.h"
 #include "support/record_check.h"
 #include "support/scene_text.h"
 
@@ -19,14 +20,6 @@ std::string repeat(const std::string& piece, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) {
     text += piece;
-  }
-  return text;
-}
-
-std::string indices(int from, int to) {  // "from\n" ... "to\n"
-  std::string text;
-  for (int i = from; i <= to; ++i) {
-    text += std::to_string(i) + "\n";
   }
   return text;
 }
@@ -108,15 +101,6 @@ TEST(BadInput, Table) {
     EXPECT_EQ(sceneText(), c.scene) << c.name;
     expectRecordMatches(c.trace, c.name);
   }
-}
-
-// Vertices on a parabola, k = 0 .. count - 1, as input lines.
-std::string parabola(int count) {
-  std::string text;
-  for (int k = 0; k < count; ++k) {
-    text += std::to_string(k) + " " + std::to_string(k * k) + "\n";
-  }
-  return text;
 }
 
 TEST(BadInput, CountsAboveTheTableReadOnlyItsSize) {

@@ -9,24 +9,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/usage.h"
+#include "support/examples.h"
 #include "support/run_program.h"
 #include "support/trace.h"
 #include "viewer/input/help_lines.h"
 
 namespace {
-
-std::string example(const std::string& name) {
-  std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
-  EXPECT_TRUE(file) << "missing example " << name;
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::string usage() {
   Trace text;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "support/console_run.h"
+#include "support/examples.h"
 #include "support/scene_text.h"
 
 namespace {
 
 TEST(ConsolePhase, TypicalRun) {
-  EXPECT_EQ(runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n"), prompts(5) + "0\n");
+  EXPECT_EQ(runOn(PENTAGON_INPUT), prompts(5) + "0\n");
   // The outline in table order, then the two diagonals; the corners box the pentagon.
   EXPECT_EQ(sceneText(),
             "B 0,0 4,0; B 4,0 2,1; B 2,1 4,4; B 4,4 0,4; B 0,4 0,0; Y 0,0 2,1; Y 0,0 4,4; "

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/console_text.h"
+#include "support/examples.h"
 #include "support/x_session.h"
 
 namespace {
@@ -18,7 +20,7 @@ TEST(Memcheck, TypicalRunDragsAndClose) {
   XServer server;
   ASSERT_NE(server.display(), nullptr);
   const std::string log = std::string(MEMCHECK_LOG);
-  Program program(server, "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
+  Program program(server, PENTAGON_INPUT,
                   {"valgrind", "--error-exitcode=99", "--leak-check=full", "--keep-debuginfo=yes",
                    "--errors-for-leak-kinds=definite", "--num-callers=40",
                    "--suppressions=" MESA_SUPPRESSIONS, "--log-file=" + log});
@@ -56,14 +58,7 @@ TEST(Memcheck, TypicalRunDragsAndClose) {
   std::stringstream report;
   report << file.rdbuf();
   EXPECT_EQ(status, 0) << report.str();
-  EXPECT_EQ(program.output(), [] {
-    std::string text = "unesi broj temena: ";
-    for (int k = 1; k <= 5; ++k) {
-      text += "unesi x koordinatu " + std::to_string(k) + ". temena: unesi y koordinatu " +
-              std::to_string(k) + ". temena: ";
-    }
-    return text + "0\n";
-  }());
+  EXPECT_EQ(program.output(), prompts(5) + "0\n");
 }
 
 // Every key once (overlays on, a fit, a reset, a picture written), then q.
@@ -73,7 +68,7 @@ TEST(Memcheck, EveryKeyThenQuit) {
   char folder[] = "/tmp/triangulate-memcheck-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   const std::string log = std::string(MEMCHECK_LOG) + ".keys";
-  Program program(server, "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
+  Program program(server, PENTAGON_INPUT,
                   {"valgrind", "--error-exitcode=99", "--leak-check=full", "--keep-debuginfo=yes",
                    "--errors-for-leak-kinds=definite", "--num-callers=40",
                    "--suppressions=" MESA_SUPPRESSIONS, "--log-file=" + log},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/console_run.h"
+#include "support/examples.h"
 #include "support/scene_text.h"
 #include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_steps.h"
@@ -66,7 +67,7 @@ const char* const NUMBERED =
 TEST(ReplaySteps, Pentagon) {
   // Typed (4,4) (2,1) (0,4) (4,0) (0,0); ordered (0,0) (4,0) (2,1) (4,4) (0,4).
   expectSteps(
-      "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
+      PENTAGON_INPUT,
       {
           {StepKind::TYPED_POINTS,
            {"upisane tocke: 5, numerirane redom kojim su upisane",
@@ -175,7 +176,7 @@ TEST(ReplaySteps, PassStepPicture) {
 }
 
 TEST(ReplaySteps, OrderingStepHasARayToEveryOtherVertex) {
-  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  runOn(PENTAGON_INPUT);
   const ReplayStep step = replayStep(triangulationRecord, 1);
   ASSERT_EQ(step.rays.size(), 4u);
   const float ends[4][2] = {{4, 0}, {2, 1}, {4, 4}, {0, 4}};
@@ -263,7 +264,7 @@ TEST(ReplaySteps, CollinearNoEarPass) {
 }
 
 TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {
-  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  runOn(PENTAGON_INPUT);
   const int count = stepCount(triangulationRecord);
   ASSERT_EQ(count, 6);
   int step = 0;
@@ -305,14 +306,10 @@ TEST(ReplaySteps, EmptyAndTinyPolygons) {
 }
 
 TEST(ReplaySteps, CrowdedStepsLeaveTheLabelsOff) {
-  std::string input = "100\n";
-  for (int k = 0; k < 100; ++k) {
-    input += std::to_string(k) + " " + std::to_string(k * k) + "\n";
-  }
-  runOn(input);
+  runOn("100\n" + parabola(100));
   EXPECT_EQ(stepCount(triangulationRecord), FIRST_PASS_STEP + 97 + 1);
   EXPECT_FALSE(replayStep(triangulationRecord, 0).labelsByDefault);
-  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  runOn(PENTAGON_INPUT);
   EXPECT_TRUE(replayStep(triangulationRecord, 0).labelsByDefault);
 }
 

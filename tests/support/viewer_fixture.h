@@ -9,29 +9,17 @@
 #include <X11/keysym.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "examples.h"
 #include "x_session.h"
 
 inline const char* const TITLE = "Geometrija - prikaz zadatka";
 constexpr int WIDTH = 1024, HEIGHT = 700;
-
-inline std::string example(const std::string& name) {
-  const std::string path = std::string(EXAMPLES_DIR) + "/" + name;
-  std::ifstream file(path);
-  if (!file) {
-    ADD_FAILURE() << "missing fixture " << path;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 inline bool isPale(Rgb8 p) {
   return p.r == 230 && p.g == 230 && p.b == 204;
