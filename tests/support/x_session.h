@@ -7,12 +7,10 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-// Polls until ready() holds or timeoutSeconds pass; says which.
-bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds);
+#include "run_program.h"
 
 class XServer {
  public:
@@ -46,30 +44,14 @@ Image capture(Display* display, Window window);
 // The top-level window with this title, or 0.
 Window findWindow(Display* display, const char* title);
 
-// The real program on the server, its standard input fed through a pipe and its
-// standard output and standard error kept.
-class Program {
+// The real program on the server, given its input at once.
+class Program : public ChildProcess {
  public:
   // wrapper, when given, runs the program (such as valgrind and its options); folder,
-  // when given, is its working directory.
+  // when given, is its working directory. The process id is the program's when the
+  // wrapper execs it (as env does).
   Program(const XServer& server, const std::string& input,
           const std::vector<std::string>& wrapper = {}, const std::string& folder = "");
-  ~Program();  // ends the program if it still runs
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  // Waits for the program to end; its exit status, or -1 on timeout.
-  int waitForExit(double timeoutSeconds);
-  bool running();
-  std::string output() const;       // everything it wrote to standard output so far
-  std::string errorOutput() const;  // and to standard error
-  // The program's process id; a wrapper that execs the program (env) keeps it.
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string outputPath_;
-  std::string errorPath_;
 };
 
 // Sends the window manager's close request, as a title bar's close button does.
