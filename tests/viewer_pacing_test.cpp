@@ -24,8 +24,6 @@
 
 namespace {
 
-const char* const TITLE = "Geometrija - prikaz zadatka";
-
 // The program's user and system time so far, in seconds, all threads together.
 double cpuSeconds(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
@@ -88,8 +86,8 @@ class Paced : public testing::Test {
         std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"};
     wrapper.insert(wrapper.end(), extra.begin(), extra.end());
     program_ = std::make_unique<Program>(server_, PENTAGON_INPUT, wrapper);
-    ASSERT_TRUE(waitUntil([&] { return (window_ = findWindow(dpy(), TITLE)) != 0; }, 20))
-        << "no window titled \"" << TITLE << "\"";
+    window_ = waitForWindow(dpy(), 20);
+    ASSERT_NE(window_, 0u) << "no window titled \"" << TITLE << "\"";
     ASSERT_TRUE(waitUntil([&] { return frames() > 0; }, 20)) << "no frame was drawn";
   }
 
@@ -142,8 +140,7 @@ TEST_F(Paced, DragStepReachesThePictureInTheNextFrames) {
   const Image first = capture(dpy(), window_);
   ASSERT_GT(first.width, 0);
   int left, top;
-  Window child;
-  XTranslateCoordinates(dpy(), window_, DefaultRootWindow(dpy()), 0, 0, &left, &top, &child);
+  windowOrigin(dpy(), window_, left, top);
   movePointer(dpy(), left + 400, top + 300);
   pressButton(dpy(), Button1);
   movePointer(dpy(), left + 600, top + 380);  // one pan step; the server has sent it

@@ -22,6 +22,26 @@ int ignoreError(Display*, XErrorEvent*) {
   return 0;
 }
 
+// The top-level window with this title, or 0.
+Window findWindow(Display* display, const char* title) {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+      char* name = nullptr;
+      if (XFetchName(display, children[i], &name) && name != nullptr) {
+        if (std::strcmp(name, title) == 0) {
+          found = children[i];
+        }
+        XFree(name);
+      }
+    }
+    XFree(children);
+  }
+  return found;
+}
+
 }  // namespace
 
 XServer::XServer() {
@@ -110,23 +130,30 @@ Image capture(Display* display, Window window) {
   return image;
 }
 
-Window findWindow(Display* display, const char* title) {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-      char* name = nullptr;
-      if (XFetchName(display, children[i], &name) && name != nullptr) {
-        if (std::strcmp(name, title) == 0) {
-          found = children[i];
+Window waitForWindow(Display* display, double timeoutSeconds) {
+  Window window = 0;
+  waitUntil([&] { return (window = findWindow(display, TITLE)) != 0; }, timeoutSeconds);
+  return window;
+}
+
+Image settled(Display* display, Window window, const Image& before, int captures,
+              double timeoutSeconds) {
+  std::vector<Image> still;  // the last captures, all alike
+  const bool ok = waitUntil(
+      [&] {
+        Image now = capture(display, window);
+        if (now.width == 0 || now == before || !isPale(now.at(0, 0))) {
+          still.clear();
+          return false;
         }
-        XFree(name);
-      }
-    }
-    XFree(children);
-  }
-  return found;
+        if (!still.empty() && !(now == still.back())) {
+          still.clear();
+        }
+        still.push_back(std::move(now));
+        return static_cast<int>(still.size()) >= captures;
+      },
+      timeoutSeconds);
+  return ok ? still.back() : Image{};
 }
 
 namespace {
@@ -175,6 +202,27 @@ void pressButton(Display* display, unsigned button) {
 void releaseButton(Display* display, unsigned button) {
   XTestFakeButtonEvent(display, button, False, CurrentTime);
   XSync(display, False);
+}
+
+void windowOrigin(Display* display, Window window, int& left, int& top) {
+  Window child;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+}
+
+void drag(Display* display, Window window, const std::vector<unsigned>& buttons, int x0, int y0,
+          int x1, int y1, int steps) {
+  int left, top;
+  windowOrigin(display, window, left, top);
+  movePointer(display, left + x0, top + y0);
+  for (unsigned b : buttons) {
+    pressButton(display, b);
+  }
+  for (int i = 1; i <= steps; ++i) {
+    movePointer(display, left + x0 + (x1 - x0) * i / steps, top + y0 + (y1 - y0) * i / steps);
+  }
+  for (unsigned b : buttons) {
+    releaseButton(display, b);
+  }
 }
 
 void pressKey(Display* display, KeySym key) {
