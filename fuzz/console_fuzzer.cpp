@@ -2,7 +2,7 @@
 // hold for any input: the table's bounds, the number of diagonals, that every drawn
 // end is an entered point, the scene corners, the shape of the console text, and that
 // the triangulation record agrees with the trace and the scene. For points in general
-// position (tests/triangulation_check.h), what is drawn must be a triangulation,
+// position (tests/support/triangulation_check.h), what is drawn must be a triangulation,
 // judged exactly.
 #include <cmath>
 #include <cstdint>

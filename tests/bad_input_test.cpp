@@ -44,7 +44,7 @@ TEST(BadInput, Table) {
        "B 0,0 1,0; B 1,0 0,1; B 0,1 0,0; | 0,0 1,1"},
       {"negative count", "-5\n1 1\n", 0, "", NO_SEGMENTS},
       // glibc stores the low 32 bits of an overlong count; this one becomes INT_MIN.
-      // Regression: the ordering's loop bound n - 1 overflowed and ran off the table.
+      // The ordering's loops never compute n - 1, which overflows for INT_MIN.
       {"count wrapping to INT_MIN", "2147483648\n1 1\n", 0, "", NO_SEGMENTS},
       {"count INT_MIN", "-2147483648\n", 0, "", NO_SEGMENTS},
       {"count too long for a long: -1", "9999999999999999999999\n", 0, "", NO_SEGMENTS},

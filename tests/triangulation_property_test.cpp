@@ -1,8 +1,9 @@
 // An independent check of whole triangulations: point sets in general position go
 // through the ordering and the ear clipping, and the result is judged exactly from the
-// scene alone (tests/triangulation_check.h). Besides general sets, slivers: points near
-// a line, nearly on one ray from the pivot, and fans of nearly equal directions, where
-// a crossing at a shallow angle is easy to miss and rounding decides the order.
+// scene alone (tests/support/triangulation_check.h). Besides general sets, slivers:
+// points near a line, nearly on one ray from the pivot, and fans of nearly equal
+// directions, where a crossing at a shallow angle is easy to miss and rounding decides
+// the order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
