@@ -8,6 +8,7 @@
 #include "app/input_messages.h"
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
+#include "polygon/outline.h"
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 
@@ -101,12 +102,6 @@ void readPolygon(Input& input, std::FILE* out) {
     readCoordinate(input, p.x, 'x', k, false);
     std::fprintf(out, "unesi y koordinatu %d. temena: ", k);
     readCoordinate(input, p.y, 'y', k, k == vertexTable.vertexCount);
-  }
-}
-
-void addOutline() {
-  for (int i = 0; i < vertexTable.vertexCount; ++i) {
-    addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
   }
 }
 

@@ -2,7 +2,7 @@
 // hold for any input: the table's bounds, the number of diagonals, that every drawn
 // end is an entered point, the scene corners, the shape of the console text, and that
 // the triangulation record agrees with the trace and the scene. For points in general
-// position (tests/triangulation_check.h), what is drawn must be a triangulation,
+// position (tests/support/triangulation_check.h), what is drawn must be a triangulation,
 // judged exactly.
 #include <cmath>
 #include <cstdint>
@@ -98,11 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The record of the run: its entries passed over are the trace, and the replay's last
   // step draws the scene.
   const ClippingRecord& clipping = triangulationRecord.clipping;
-  std::string recorded;
-  for (int k = 0; k < clipping.passedCount; ++k) {
-    recorded += std::to_string(clipping.passedOver[k]) + "\n";
-  }
-  require(recorded == console.substr(head.size()), "the record's entries are the trace");
+  require(indexLines(clipping.passedOver, clipping.passedCount) == console.substr(head.size()),
+          "the record's entries are the trace");
   const ReplayStep last = replayStep(triangulationRecord, stepCount(triangulationRecord) - 1);
   require(last.segments.size() == scene.segments.size(), "the last step has the scene's segments");
   for (std::size_t i = 0; i < last.segments.size(); ++i) {

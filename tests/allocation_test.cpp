@@ -8,6 +8,7 @@
 
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
+#include "polygon/outline.h"
 #include "scene/triangulation_record.h"
 #include "support/fixtures.h"
 
@@ -44,9 +45,7 @@ TEST(Allocation, NoneWhileOrderingAndClipping) {
 
   const long before = allocations;
   orderVertices();
-  for (int i = 0; i < vertexTable.vertexCount; ++i) {
-    addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
-  }
+  addOutline();
   clipEars(trace);
   EXPECT_EQ(allocations, before);
   std::fclose(trace);

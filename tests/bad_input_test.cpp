@@ -5,42 +5,21 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "support/console_run.h"
+#include "support/examples.h"
 #include "support/record_check.h"
+#include "support/scene_text.h"
 
 namespace {
-
-// The scene as text: each segment as "B" or "Y" and its ends, then the corners.
-std::string describeScene() {
-  std::string text;
-  char buffer[128];
-  for (const Segment& s : scene.segments) {
-    std::snprintf(buffer, sizeof buffer, "%s %g,%g %g,%g; ", s.colour == BLACK ? "B" : "Y", s.a.x,
-                  s.a.y, s.b.x, s.b.y);
-    text += buffer;
-  }
-  std::snprintf(buffer, sizeof buffer, "| %g,%g %g,%g", scene.minCorner.x, scene.minCorner.y,
-                scene.maxCorner.x, scene.maxCorner.y);
-  return text + buffer;
-}
 
 std::string repeat(const std::string& piece, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) {
     text += piece;
-  }
-  return text;
-}
-
-std::string indices(int from, int to) {  // "from\n" ... "to\n"
-  std::string text;
-  for (int i = from; i <= to; ++i) {
-    text += std::to_string(i) + "\n";
   }
   return text;
 }
@@ -65,7 +44,7 @@ TEST(BadInput, Table) {
        "B 0,0 1,0; B 1,0 0,1; B 0,1 0,0; | 0,0 1,1"},
       {"negative count", "-5\n1 1\n", 0, "", NO_SEGMENTS},
       // glibc stores the low 32 bits of an overlong count; this one becomes INT_MIN.
-      // Regression: the ordering's loop bound n - 1 overflowed and ran off the table.
+      // The ordering's loops never compute n - 1, which overflows for INT_MIN.
       {"count wrapping to INT_MIN", "2147483648\n1 1\n", 0, "", NO_SEGMENTS},
       {"count INT_MIN", "-2147483648\n", 0, "", NO_SEGMENTS},
       {"count too long for a long: -1", "9999999999999999999999\n", 0, "", NO_SEGMENTS},
@@ -119,28 +98,19 @@ TEST(BadInput, Table) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(c.prompted) + c.trace) << c.name;
-    EXPECT_EQ(describeScene(), c.scene) << c.name;
+    EXPECT_EQ(sceneText(), c.scene) << c.name;
     expectRecordMatches(c.trace, c.name);
   }
 }
 
-// Vertices on a parabola, k = 0 .. count - 1, as input lines.
-std::string parabola(int count) {
-  std::string text;
-  for (int k = 0; k < count; ++k) {
-    text += std::to_string(k) + " " + std::to_string(k * k) + "\n";
-  }
-  return text;
-}
-
 TEST(BadInput, CountsAboveTheTableReadOnlyItsSize) {
   const std::string text100 = runOn("100\n" + parabola(100));
-  const std::string scene100 = describeScene();
+  const std::string scene100 = sceneText();
   EXPECT_EQ(text100.substr(0, prompts(100).size()), prompts(100));
   EXPECT_EQ(scene.segments.size(), 197u) << "a convex 100-gon has 97 diagonals";
   for (int count : {101, 150, 100000}) {
     EXPECT_EQ(runOn(std::to_string(count) + "\n" + parabola(150)), text100) << count;
-    EXPECT_EQ(describeScene(), scene100) << count;
+    EXPECT_EQ(sceneText(), scene100) << count;
   }
 }
 
@@ -158,10 +128,10 @@ TEST(BadInput, OrderOfEntryDoesNotMatter) {
       const std::string text = runOn(input);
       if (first.empty()) {
         first = text;
-        firstScene = describeScene();
+        firstScene = sceneText();
       }
       ASSERT_EQ(text, first) << input;
-      ASSERT_EQ(describeScene(), firstScene) << input;
+      ASSERT_EQ(sceneText(), firstScene) << input;
     } while (std::next_permutation(points.begin(), points.end()));
   }
 }

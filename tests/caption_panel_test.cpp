@@ -39,7 +39,7 @@ TEST(CaptionLayout, AWrappedLineFitsTheWindow) {
 // The help panel hangs from the top left corner; during the replay it starts below the
 // caption's panel, its own border included, so that it hides none of the caption.
 TEST(HelpPanelTop, BelowTheReplayCaption) {
-  EXPECT_EQ(helpPanelTop(700, 0), 700 - PANEL_MARGIN) << "no caption: where it always was";
+  EXPECT_EQ(helpPanelTop(700, 0), 700 - PANEL_MARGIN) << "no caption: a margin below the top";
   for (int lines = 1; lines <= 7; ++lines) {
     const Rect caption = captionLayout(lines, 100, 700).panel;
     const int top = helpPanelTop(700, lines);

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(ClipPlanes, KeepTheSceneBetweenThemAndStayAsTheyWereWhereItWasVisible) {
+TEST(ClipPlanes, KeepTheSceneBetweenThemAndAreOneAndAThousandWhereThoseDo) {
   struct Case {
     const char* name;
     float distance;
@@ -17,17 +17,17 @@ TEST(ClipPlanes, KeepTheSceneBetweenThemAndStayAsTheyWereWhereItWasVisible) {
   const Case cases[] = {
       {"a quarter: half of it", 0.25f, 0.125, 1000},
       {"a half", 0.5f, 0.25, 1000},
-      {"one: the old planes", 1, 1, 1000},
-      {"four: the old planes", 4, 1, 1000},
-      {"999: the old planes", 999, 1, 1000},
+      {"one: 1 and 1000", 1, 1, 1000},
+      {"four: 1 and 1000", 4, 1, 1000},
+      {"999: 1 and 1000", 999, 1, 1000},
       {"a thousand: twice it", 1000, 1, 2000},
       {"5000", 5000, 1, 10000},
       {"1e30", 1e30f, 1, 2 * huge},
       {"the largest float: twice it, past the float range", FLT_MAX, 1, 2 * double{FLT_MAX}},
-      {"zero: the old planes", 0, 1, 1000},
-      {"negative: the old planes", -4, 1, 1000},
-      {"NaN: the old planes", NAN, 1, 1000},
-      {"infinity: the old planes", INFINITY, 1, 1000},
+      {"zero: no distance, 1 and 1000", 0, 1, 1000},
+      {"negative: no distance, 1 and 1000", -4, 1, 1000},
+      {"NaN: no distance, 1 and 1000", NAN, 1, 1000},
+      {"infinity: no distance, 1 and 1000", INFINITY, 1, 1000},
   };
   for (const Case& c : cases) {
     const ClipPlanes planes = clipPlanes(c.distance);

@@ -1,32 +1,22 @@
 // The real program as a command: --help and --version answer before anything is read
 // and need no display, the other arguments still reach the window system, the input
 // messages go to standard error, and an installed copy runs the typical session.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/usage.h"
+#include "support/console_text.h"
+#include "support/examples.h"
 #include "support/run_program.h"
 #include "support/trace.h"
 #include "viewer/input/help_lines.h"
 
 namespace {
-
-std::string example(const std::string& name) {
-  std::ifstream file(std::string(EXAMPLES_DIR) + "/" + name);
-  EXPECT_TRUE(file) << "missing example " << name;
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::string usage() {
   Trace text;
@@ -80,33 +70,18 @@ TEST(CommandLine, HelpSaysWhatToTypeAndEveryBinding) {
 
 // Help that cannot be written ends with status 1, so a script sees that it failed.
 TEST(CommandLine, HelpToAFullDeviceFails) {
-  const int full = open("/dev/full", O_WRONLY);
-  if (full < 0) {
+  if (access("/dev/full", W_OK) != 0) {
     GTEST_SKIP() << "no /dev/full";
   }
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(full, STDOUT_FILENO);
-    execl(TRIANGULATE_BINARY, TRIANGULATE_BINARY, "--help", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(full);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  // The shell opens /dev/full as the program's standard output and becomes the program.
+  const ProgramRun run =
+      runProgram({"/bin/sh", "-c", "exec \"$0\" --help >/dev/full", TRIANGULATE_BINARY}, "");
+  EXPECT_EQ(run.status, 1) << run.err;
 }
 
 TEST(CommandLine, MessagesGoToStandardErrorAndTheConsoleTextStays) {
   const ProgramRun run = runProgram({TRIANGULATE_BINARY}, "5\n4 4\n2,1\n0 4\n4 0\n0 0\n");
-  EXPECT_EQ(run.out,
-            "unesi broj temena: "
-            "unesi x koordinatu 1. temena: unesi y koordinatu 1. temena: "
-            "unesi x koordinatu 2. temena: unesi y koordinatu 2. temena: "
-            "unesi x koordinatu 3. temena: unesi y koordinatu 3. temena: "
-            "unesi x koordinatu 4. temena: unesi y koordinatu 4. temena: "
-            "unesi x koordinatu 5. temena: unesi y koordinatu 5. temena: "
-            "0\n1\n2\n3\n4\n");
+  EXPECT_EQ(run.out, prompts(5) + indices(0, 4));
   EXPECT_EQ(run.err.rfind("triangulate: y koordinata 2. temena nije broj: citanje je stalo "
                           "ispred znaka ','; decimalni separator je tocka (2.5), a prethodna "
                           "vrijednost procitana je samo do zareza; ona i sve kasnije "

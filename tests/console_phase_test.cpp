@@ -3,26 +3,17 @@
 #include <string>
 
 #include "support/console_run.h"
+#include "support/examples.h"
+#include "support/scene_text.h"
 
 namespace {
 
 TEST(ConsolePhase, TypicalRun) {
-  EXPECT_EQ(runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n"), prompts(5) + "0\n");
-  ASSERT_EQ(scene.segments.size(), 7u);
-  const float want[7][4] = {{0, 0, 4, 0}, {4, 0, 2, 1}, {2, 1, 4, 4}, {4, 4, 0, 4},
-                            {0, 4, 0, 0}, {0, 0, 2, 1}, {0, 0, 4, 4}};
-  for (int i = 0; i < 7; ++i) {
-    const Segment& s = scene.segments[i];
-    EXPECT_EQ(s.colour, i < 5 ? BLACK : YELLOW) << i;
-    EXPECT_EQ(s.a.x, want[i][0]) << i;
-    EXPECT_EQ(s.a.y, want[i][1]) << i;
-    EXPECT_EQ(s.b.x, want[i][2]) << i;
-    EXPECT_EQ(s.b.y, want[i][3]) << i;
-  }
-  EXPECT_EQ(scene.minCorner.x, 0);
-  EXPECT_EQ(scene.minCorner.y, 0);
-  EXPECT_EQ(scene.maxCorner.x, 4);
-  EXPECT_EQ(scene.maxCorner.y, 4);
+  EXPECT_EQ(runOn(PENTAGON_INPUT), prompts(5) + "0\n");
+  // The outline in table order, then the two diagonals; the corners box the pentagon.
+  EXPECT_EQ(sceneText(),
+            "B 0,0 4,0; B 4,0 2,1; B 2,1 4,4; B 4,4 0,4; B 0,4 0,0; Y 0,0 2,1; Y 0,0 4,4; "
+            "| 0,0 4,4");
 }
 
 TEST(ConsolePhase, InputShapes) {

@@ -9,25 +9,9 @@
 
 #include "polygon/ear_clipping.h"
 #include "support/console_run.h"
+#include "support/examples.h"
 
 namespace {
-
-std::string indices(int from, int to) {  // "from\n" ... "to\n"
-  std::string text;
-  for (int i = from; i <= to; ++i) {
-    text += std::to_string(i) + "\n";
-  }
-  return text;
-}
-
-// Vertices on a parabola, k = 0 .. count - 1: a convex polygon, every pass an ear.
-std::string parabola(int count) {
-  std::string text;
-  for (int k = 0; k < count; ++k) {
-    text += std::to_string(k) + " " + std::to_string(k * k) + "\n";
-  }
-  return text;
-}
 
 const std::string P = "triangulate: ";
 const std::string EMPTY_WINDOW = "; broj temena je 0 i prozor ce biti prazan\n";
@@ -49,7 +33,7 @@ TEST(InputMessages, Table) {
   };
   const Case cases[] = {
       // Correct input says nothing.
-      {"the typical session", "5\n4 4\n2 1\n0 4\n4 0\n0 0\n", prompts(5) + "0\n", ""},
+      {"the typical session", PENTAGON_INPUT, prompts(5) + "0\n", ""},
       {"CRLF, tabs, signs, exponents, hex", "4\r\n-0\t+0\r\n2e0 0x0\r\n.2e1 2.\r\n0 2\r\n",
        prompts(4), ""},
       {"count 3: one triangle, no pass", "3\n0 0\n0 1\n1 0\n", prompts(3), ""},

@@ -6,13 +6,14 @@
 
 #include "scene/triangulation_record.h"
 #include "support/console_run.h"
+#include "support/examples.h"
 
 namespace {
 
 // The typical run: typed (4,4), (2,1), (0,4), (4,0), (0,0); ordered (0,0), (4,0), (2,1),
 // (4,4), (0,4); the trace's "0" is the vertex typed fifth.
 TEST(Labels, PentagonShowsEachEntrysIndexAndTypedNumberAfterOrdering) {
-  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  runOn(PENTAGON_INPUT);
   struct Want {
     float x, y;
     const char* text;

@@ -9,100 +9,80 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "support/console_text.h"
+#include "support/examples.h"
+#include "support/files.h"
 #include "support/x_session.h"
 
 namespace {
+
+// valgrind's command line for the program: an error no suppression covers makes the run
+// end with 99, and the report goes to log.
+std::vector<std::string> underMemcheck(const std::string& log) {
+  return {"valgrind",
+          "--error-exitcode=99",
+          "--leak-check=full",
+          "--keep-debuginfo=yes",
+          "--errors-for-leak-kinds=definite",
+          "--num-callers=40",
+          "--suppressions=" MESA_SUPPRESSIONS,
+          "--log-file=" + log};
+}
+
+std::string report(const std::string& log) {
+  std::ifstream file(log);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 TEST(Memcheck, TypicalRunDragsAndClose) {
   XServer server;
   ASSERT_NE(server.display(), nullptr);
   const std::string log = std::string(MEMCHECK_LOG);
-  Program program(server, "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
-                  {"valgrind", "--error-exitcode=99", "--leak-check=full", "--keep-debuginfo=yes",
-                   "--errors-for-leak-kinds=definite", "--num-callers=40",
-                   "--suppressions=" MESA_SUPPRESSIONS, "--log-file=" + log});
-  Window window = 0;
-  ASSERT_TRUE(waitUntil(
-      [&] { return (window = findWindow(server.display(), "Geometrija - prikaz zadatka")) != 0; },
-      120))
-      << "no window under valgrind";
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        const Image image = capture(server.display(), window);
-        return image.width > 0 && image.at(0, 0).r == 230;
-      },
-      120))
+  Program program(server, PENTAGON_INPUT, underMemcheck(log));
+  const Window window = waitForWindow(server.display(), 120);
+  ASSERT_NE(window, 0u) << "no window under valgrind";
+  ASSERT_GT(settled(server.display(), window, Image{}, 1, 120).width, 0)
       << "no frame under valgrind";
 
-  int left, top;
-  Window child;
-  XTranslateCoordinates(server.display(), window, DefaultRootWindow(server.display()), 0, 0, &left,
-                        &top, &child);
   for (unsigned button : {1u, 2u, 3u}) {
-    movePointer(server.display(), left + 300, top + 300);
-    pressButton(server.display(), button);
-    for (int step = 1; step <= 5; ++step) {
-      movePointer(server.display(), left + 300 + 20 * step, top + 300 + 10 * step);
-    }
-    releaseButton(server.display(), button);
+    drag(server.display(), window, {button}, 300, 300, 400, 350, 5);
   }
   XResizeWindow(server.display(), window, 800, 600);
   XSync(server.display(), False);
 
   requestClose(server.display(), window);
   const int status = program.waitForExit(120);
-  std::ifstream file(log);
-  std::stringstream report;
-  report << file.rdbuf();
-  EXPECT_EQ(status, 0) << report.str();
-  EXPECT_EQ(program.output(), [] {
-    std::string text = "unesi broj temena: ";
-    for (int k = 1; k <= 5; ++k) {
-      text += "unesi x koordinatu " + std::to_string(k) + ". temena: unesi y koordinatu " +
-              std::to_string(k) + ". temena: ";
-    }
-    return text + "0\n";
-  }());
+  EXPECT_EQ(status, 0) << report(log);
+  EXPECT_EQ(program.output(), prompts(5) + "0\n");
 }
 
 // Every key once (overlays on, a fit, a reset, a picture written), then q.
 TEST(Memcheck, EveryKeyThenQuit) {
   XServer server;
   ASSERT_NE(server.display(), nullptr);
-  char folder[] = "/tmp/triangulate-memcheck-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
+  const Folder folder("memcheck");
+  ASSERT_FALSE(folder.path().empty());
   const std::string log = std::string(MEMCHECK_LOG) + ".keys";
-  Program program(server, "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
-                  {"valgrind", "--error-exitcode=99", "--leak-check=full", "--keep-debuginfo=yes",
-                   "--errors-for-leak-kinds=definite", "--num-callers=40",
-                   "--suppressions=" MESA_SUPPRESSIONS, "--log-file=" + log},
-                  folder);
+  Program program(server, PENTAGON_INPUT, underMemcheck(log), folder.path());
   Display* dpy = server.display();
-  Window window = 0;
-  ASSERT_TRUE(waitUntil(
-      [&] { return (window = findWindow(dpy, "Geometrija - prikaz zadatka")) != 0; }, 120));
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        const Image image = capture(dpy, window);
-        return image.width > 0 && image.at(0, 0).r == 230;
-      },
-      120));
+  const Window window = waitForWindow(dpy, 120);
+  ASSERT_NE(window, 0u) << "no window under valgrind";
+  ASSERT_GT(settled(dpy, window, Image{}, 1, 120).width, 0) << "no frame under valgrind";
   XSetInputFocus(dpy, window, RevertToParent, CurrentTime);
   for (KeySym k : {XK_l, XK_h, XK_k, XK_f, XK_r, XK_question, XK_F1, XK_p}) {
     pressKey(dpy, k);
   }
-  const std::string picture = std::string(folder) + "/triangulate-1.png";
+  const std::string picture = folder.file("triangulate-1.png");
   EXPECT_TRUE(waitUntil([&] { return access(picture.c_str(), F_OK) == 0; }, 120));
   pressKey(dpy, XK_q);
   const int status = program.waitForExit(120);
-  std::ifstream file(log);
-  std::stringstream report;
-  report << file.rdbuf();
-  EXPECT_EQ(status, 0) << report.str();
+  EXPECT_EQ(status, 0) << report(log);
   EXPECT_NE(program.errorOutput().find("slika spremljena: triangulate-1.png"), std::string::npos);
-  unlink(picture.c_str());
-  rmdir(folder);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "support/console_run.h"
+#include "support/examples.h"
+#include "support/scene_text.h"
 #include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_steps.h"
 
@@ -24,18 +26,6 @@ std::string labels(const ReplayStep& step) {
   std::string text;
   for (const StepVertex& v : step.vertices) {
     text += (text.empty() ? "" : " ") + (v.label.empty() ? std::string("_") : v.label);
-  }
-  return text;
-}
-
-// Each segment as its colour's initial and its ends: "B 0,0 4,0".
-std::vector<std::string> segments(const ReplayStep& step) {
-  std::vector<std::string> text;
-  for (const Segment& s : step.segments) {
-    const char* colour = s.colour == BLACK ? "B" : s.colour == YELLOW ? "Y" : "O";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s %g,%g %g,%g", colour, s.a.x, s.a.y, s.b.x, s.b.y);
-    text.push_back(buffer);
   }
   return text;
 }
@@ -77,7 +67,7 @@ const char* const NUMBERED =
 TEST(ReplaySteps, Pentagon) {
   // Typed (4,4) (2,1) (0,4) (4,0) (0,0); ordered (0,0) (4,0) (2,1) (4,4) (0,4).
   expectSteps(
-      "5\n4 4\n2 1\n0 4\n4 0\n0 0\n",
+      PENTAGON_INPUT,
       {
           {StepKind::TYPED_POINTS,
            {"upisane tocke: 5, numerirane redom kojim su upisane",
@@ -168,9 +158,9 @@ TEST(ReplaySteps, PassStepPicture) {
   runOn("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n");
   const ReplayStep step = replayStep(triangulationRecord, FIRST_PASS_STEP + 1);
   // The outline, the first diagonal in yellow, this pass's in orange.
-  EXPECT_EQ(segments(step),
-            (std::vector<std::string>{"B 0,0 6,0", "B 6,0 3,1", "B 3,1 6,6", "B 6,6 3,5",
-                                      "B 3,5 0,6", "B 0,6 0,0", "Y 0,0 3,1", "O 0,0 6,6"}));
+  EXPECT_EQ(segmentsText(step.segments),
+            "B 0,0 6,0; B 6,0 3,1; B 3,1 6,6; B 6,6 3,5; B 3,5 0,6; B 0,6 0,0; Y 0,0 3,1; "
+            "O 0,0 6,6");
   ASSERT_EQ(step.triangles.size(), 2u);
   const StepTriangle& earlier = step.triangles[0];
   EXPECT_EQ(earlier.b.x, 6);  // the first ear, (6,0), in its own tint
@@ -186,7 +176,7 @@ TEST(ReplaySteps, PassStepPicture) {
 }
 
 TEST(ReplaySteps, OrderingStepHasARayToEveryOtherVertex) {
-  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  runOn(PENTAGON_INPUT);
   const ReplayStep step = replayStep(triangulationRecord, 1);
   ASSERT_EQ(step.rays.size(), 4u);
   const float ends[4][2] = {{4, 0}, {2, 1}, {4, 4}, {0, 4}};
@@ -270,11 +260,11 @@ TEST(ReplaySteps, CollinearNoEarPass) {
               });
   const ReplayStep pass = replayStep(triangulationRecord, FIRST_PASS_STEP);
   EXPECT_TRUE(pass.triangles.empty()) << "no ear to fill";
-  EXPECT_EQ(segments(pass).size(), 4u) << "no diagonal";
+  EXPECT_EQ(pass.segments.size(), 4u) << "no diagonal";
 }
 
 TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {
-  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  runOn(PENTAGON_INPUT);
   const int count = stepCount(triangulationRecord);
   ASSERT_EQ(count, 6);
   int step = 0;
@@ -316,14 +306,10 @@ TEST(ReplaySteps, EmptyAndTinyPolygons) {
 }
 
 TEST(ReplaySteps, CrowdedStepsLeaveTheLabelsOff) {
-  std::string input = "100\n";
-  for (int k = 0; k < 100; ++k) {
-    input += std::to_string(k) + " " + std::to_string(k * k) + "\n";
-  }
-  runOn(input);
+  runOn("100\n" + parabola(100));
   EXPECT_EQ(stepCount(triangulationRecord), FIRST_PASS_STEP + 97 + 1);
   EXPECT_FALSE(replayStep(triangulationRecord, 0).labelsByDefault);
-  runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
+  runOn(PENTAGON_INPUT);
   EXPECT_TRUE(replayStep(triangulationRecord, 0).labelsByDefault);
 }
 

@@ -1,29 +1,18 @@
-// Whole console runs on the inputs where the ordering once closed back over the last
-// ray and the ear test let a shallow crossing through: the exact trace, outline and
-// diagonals, and for points in general position the exact triangulation check.
+// Whole console runs on inputs with several points on the last ray, which the outline
+// must not run back over, and with cuts that would cross an edge at a fraction of a
+// degree, which the ear test must see: the exact trace, outline and diagonals, and for
+// points in general position the exact triangulation check.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/console_run.h"
+#include "support/scene_text.h"
 #include "support/triangulation_check.h"
 
 namespace {
-
-// The scene's segments as "B x,y x,y; Y ...", outline (B) first, then the diagonals.
-std::string segmentsText() {
-  std::string text;
-  char buffer[96];
-  for (const Segment& s : scene.segments) {
-    std::snprintf(buffer, sizeof buffer, "%s%s %g,%g %g,%g", text.empty() ? "" : "; ",
-                  s.colour == BLACK ? "B" : "Y", s.a.x, s.a.y, s.b.x, s.b.y);
-    text += buffer;
-  }
-  return text;
-}
 
 std::vector<Point> pointsOf(const std::string& input) {
   std::istringstream in(input);
@@ -45,7 +34,7 @@ TEST(TriangulationCases, LastRayAndShallowCrossings) {
     bool generalPosition;
   };
   const Case cases[] = {
-      // Nearer first, the closing edge ran back over (0,1): (2,2)-(0,1)-(0,2)-(0,0).
+      // Nearer first, the closing edge would run back over (0,1): (2,2)-(0,1)-(0,2)-(0,0).
       {"a point on the last ray", "5\n0 0\n2 0\n2 2\n0 2\n0 1\n", "",
        "B 0,0 2,0; B 2,0 2,2; B 2,2 0,2; B 0,2 0,1; B 0,1 0,0; Y 0,1 2,0; Y 0,1 2,2", false},
       {"three on the last ray", "6\n0 0\n4 0\n4 4\n0 1\n0 2\n0 3\n", "0\n",
@@ -57,14 +46,15 @@ TEST(TriangulationCases, LastRayAndShallowCrossings) {
        "B 0,0 1,-1; B 1,-1 2,-2; B 2,-2 3,0; B 3,0 0,3; B 0,3 0,1; B 0,1 0,0; "
        "Y 0,1 1,-1; Y 0,1 2,-2; Y 0,1 3,0",
        false},
-      // (408,0)-(1,128) crosses (23,121)-(119,91) at 0.10 degrees and (119,91)-(292,36)
-      // at 0.18: it used to be the first cut.
+      // (408,0)-(1,128) would be the first cut, but it crosses (23,121)-(119,91) at 0.10
+      // degrees and (119,91)-(292,36) at 0.18.
       {"shallow crossing", "6\n408 0\n292 36\n119 91\n23 121\n0 130\n1 128\n", "0\n",
        "B 0,130 1,128; B 1,128 23,121; B 23,121 119,91; B 119,91 292,36; B 292,36 408,0; "
        "B 408,0 0,130; Y 0,130 23,121; Y 0,130 119,91; Y 0,130 292,36",
        true},
-      // The shallow cut (316,592)-(29,238) used to leave a polygon with no ear at all.
-      {"shallow crossing that led to a pass with no ear",
+      // The shallow cut (316,592)-(29,238), which crosses an edge, would leave a polygon
+      // with no ear at all.
+      {"shallow crossing that would leave a pass with no ear",
        "8\n40 252\n18 225\n29 238\n300 571\n217 467\n277 543\n316 592\n154 387\n", "0\n",
        "B 18,225 29,238; B 29,238 154,387; B 154,387 217,467; B 217,467 300,571; "
        "B 300,571 40,252; B 40,252 277,543; B 277,543 316,592; B 316,592 18,225; "
@@ -75,7 +65,7 @@ TEST(TriangulationCases, LastRayAndShallowCrossings) {
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(static_cast<int>(pointsOf(c.input).size())) + c.trace)
         << c.name;
-    EXPECT_EQ(segmentsText(), c.segments) << c.name;
+    EXPECT_EQ(segmentsText(scene.segments), c.segments) << c.name;
     const std::vector<Point> points = pointsOf(c.input);
     EXPECT_EQ(check::generalPosition(points), c.generalPosition) << c.name;
     if (c.generalPosition) {

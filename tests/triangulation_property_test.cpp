@@ -1,8 +1,9 @@
 // An independent check of whole triangulations: point sets in general position go
 // through the ordering and the ear clipping, and the result is judged exactly from the
-// scene alone (tests/triangulation_check.h). Besides general sets, slivers: points near
-// a line, nearly on one ray from the pivot, and fans of nearly equal directions, where
-// a crossing at a shallow angle is easy to miss and rounding decides the order.
+// scene alone (tests/support/triangulation_check.h). Besides general sets, slivers:
+// points near a line, nearly on one ray from the pivot, and fans of nearly equal
+// directions, where a crossing at a shallow angle is easy to miss and rounding decides
+// the order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
+#include "polygon/outline.h"
 #include "support/fixtures.h"
 #include "support/record_check.h"
 #include "support/trace.h"
@@ -95,9 +97,7 @@ Points fan(std::mt19937& rng, int n) {
 std::string triangulate(const Points& points) {
   loadTable(points);
   orderVertices();
-  for (int i = 0; i < vertexTable.vertexCount; ++i) {
-    addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
-  }
+  addOutline();
   Trace trace;
   clipEars(trace.file());
   expectRecordMatches(trace.text(), "random set");

@@ -2,23 +2,13 @@
 // example inputs; the random sets and the bad-input table check it in their own suites.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/console_run.h"
+#include "support/examples.h"
 #include "support/record_check.h"
 
 namespace {
-
-std::string example(const std::string& name) {
-  const std::string path = std::string(EXAMPLES_DIR) + "/" + name;
-  std::ifstream file(path);
-  EXPECT_TRUE(file.good()) << "missing fixture " << path;
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // The text after the count's and the coordinates' prompts: the ear search's trace.
 std::string traceOf(const std::string& console, int count) {

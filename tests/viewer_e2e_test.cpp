@@ -165,14 +165,6 @@ TEST_F(Viewer, RedrawsWithoutBeingAsked) {
       << "the spoiled picture stayed";
 }
 
-std::string indices(int from, int to) {  // "from\n" ... "to\n"
-  std::string text;
-  for (int i = from; i <= to; ++i) {
-    text += std::to_string(i) + "\n";
-  }
-  return text;
-}
-
 // Malformed input reaches the window like any other: the console text the dialogue
 // defines for it, a first frame, and a clean end on close.
 TEST_F(Viewer, BadInputStillOpensTheViewer) {

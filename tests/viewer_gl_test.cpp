@@ -11,6 +11,7 @@
 
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
+#include "polygon/outline.h"
 #include "support/fixtures.h"
 #include "support/x_session.h"
 #include "viewer/camera/camera_gl.h"
@@ -525,9 +526,7 @@ TEST_F(ViewerGl, NearAndFarPlanesFollowTheCameraDistance) {
 TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem) {
   loadTable({{0, 0}, {6, 0}, {3, 1}, {6, 6}, {3, 5}, {0, 6}});
   orderVertices();
-  for (int i = 0; i < vertexTable.vertexCount; ++i) {
-    addSegment(Segment(pointAt(i), pointAt(next(i))), BLACK);
-  }
+  addOutline();
   std::FILE* trace = std::fopen("/dev/null", "w");
   clipEars(trace);
   std::fclose(trace);

@@ -91,7 +91,8 @@ class Keys : public Viewer {
   }
 };
 
-// A scene nearer than 1 or farther than 1000 from the eye was clipped away whole.
+// The clip planes follow the scene: nearer than 1 or farther than 1000 from the eye, it
+// still shows whole.
 TEST_F(Keys, SquaresNearerThanOneAndFartherThanAThousandShowTheirOutline) {
   struct Case {
     const char* name;

@@ -19,12 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/examples.h"
 #include "support/x_session.h"
 
 namespace {
-
-const char* const TITLE = "Geometrija - prikaz zadatka";
-const char* const PENTAGON = "5\n4 4\n2 1\n0 4\n4 0\n0 0\n";
 
 // The program's user and system time so far, in seconds, all threads together.
 double cpuSeconds(pid_t pid) {
@@ -87,9 +85,9 @@ class Paced : public testing::Test {
         "SWAP_COUNT_FILE=" + countPath_,
         std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"};
     wrapper.insert(wrapper.end(), extra.begin(), extra.end());
-    program_ = std::make_unique<Program>(server_, PENTAGON, wrapper);
-    ASSERT_TRUE(waitUntil([&] { return (window_ = findWindow(dpy(), TITLE)) != 0; }, 20))
-        << "no window titled \"" << TITLE << "\"";
+    program_ = std::make_unique<Program>(server_, PENTAGON_INPUT, wrapper);
+    window_ = waitForWindow(dpy(), 20);
+    ASSERT_NE(window_, 0u) << "no window titled \"" << TITLE << "\"";
     ASSERT_TRUE(waitUntil([&] { return frames() > 0; }, 20)) << "no frame was drawn";
   }
 
@@ -142,8 +140,7 @@ TEST_F(Paced, DragStepReachesThePictureInTheNextFrames) {
   const Image first = capture(dpy(), window_);
   ASSERT_GT(first.width, 0);
   int left, top;
-  Window child;
-  XTranslateCoordinates(dpy(), window_, DefaultRootWindow(dpy()), 0, 0, &left, &top, &child);
+  windowOrigin(dpy(), window_, left, top);
   movePointer(dpy(), left + 400, top + 300);
   pressButton(dpy(), Button1);
   movePointer(dpy(), left + 600, top + 380);  // one pan step; the server has sent it

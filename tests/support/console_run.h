@@ -4,18 +4,9 @@
 #include <string>
 
 #include "app/console_phase.h"
+#include "console_text.h"
 #include "fixtures.h"
 #include "trace.h"
-
-// The prompts for vertices 1..count, as they appear when the count is read.
-inline std::string prompts(int count) {
-  std::string text = "unesi broj temena: ";
-  for (int k = 1; k <= count; ++k) {
-    text += "unesi x koordinatu " + std::to_string(k) + ". temena: ";
-    text += "unesi y koordinatu " + std::to_string(k) + ". temena: ";
-  }
-  return text;
-}
 
 // A stream that reads the bytes, which must outlive it. An empty memory stream is
 // refused, and /dev/null reads as the same empty input.

@@ -21,38 +21,6 @@
 
 namespace {
 
-const char* const TITLE = "Geometrija - prikaz zadatka";
-
-bool isPale(Rgb8 p) {
-  return p.r == 230 && p.g == 230 && p.b == 204;
-}
-
-// Waits until the picture differs from before and holds still over three looks (the
-// program redraws all the time, so a picture in the middle of a drag cannot pass).
-Image settled(Display* display, Window window, const Image& before) {
-  std::vector<Image> last;
-  Image result;
-  waitUntil(
-      [&] {
-        Image now = capture(display, window);
-        if (now.width == 0 || now == before || !isPale(now.at(0, 0))) {
-          last.clear();
-          return false;
-        }
-        if (!last.empty() && !(now == last.back())) {
-          last.clear();
-        }
-        last.push_back(std::move(now));
-        if (last.size() < 3) {
-          return false;
-        }
-        result = last.back();
-        return true;
-      },
-      20);
-  return result;
-}
-
 bool writePpm(const Image& image, const std::string& path) {
   std::ofstream file(path, std::ios::binary);
   file << "P6\n" << image.width << " " << image.height << "\n255\n";
@@ -62,21 +30,13 @@ bool writePpm(const Image& image, const std::string& path) {
   return static_cast<bool>(file);
 }
 
-void drag(Display* display, Window window, const std::string& buttons, int x0, int y0, int x1,
-          int y1, int steps) {
-  int left, top;
-  Window child;
-  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
-  movePointer(display, left + x0, top + y0);
-  for (char b : buttons) {
-    pressButton(display, static_cast<unsigned>(b - '0'));
+// The buttons given as digits, such as "12" for left with middle.
+std::vector<unsigned> buttonsOf(const std::string& digits) {
+  std::vector<unsigned> buttons;
+  for (char b : digits) {
+    buttons.push_back(static_cast<unsigned>(b - '0'));
   }
-  for (int i = 1; i <= steps; ++i) {
-    movePointer(display, left + x0 + (x1 - x0) * i / steps, top + y0 + (y1 - y0) * i / steps);
-  }
-  for (char b : buttons) {
-    releaseButton(display, static_cast<unsigned>(b - '0'));
-  }
+  return buttons;
 }
 
 int fail(const std::string& why) {
@@ -103,11 +63,11 @@ int main(int argc, char** argv) {
     return fail("no X server");
   }
   Program program(server, input.str());
-  Window window = 0;
-  if (!waitUntil([&] { return (window = findWindow(server.display(), TITLE)) != 0; }, 20)) {
+  const Window window = waitForWindow(server.display(), 20);
+  if (window == 0) {
     return fail("no window appeared");
   }
-  const Image first = settled(server.display(), window, Image{});
+  const Image first = settled(server.display(), window, Image{}, 3, 20);
   if (first.width == 0) {
     return fail("no first frame");
   }
@@ -115,9 +75,9 @@ int main(int argc, char** argv) {
     return fail("cannot write " + out + "/first.ppm");
   }
   if (argc == 9) {
-    drag(server.display(), window, argv[3], std::stoi(argv[4]), std::stoi(argv[5]),
+    drag(server.display(), window, buttonsOf(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]),
          std::stoi(argv[6]), std::stoi(argv[7]), std::stoi(argv[8]));
-    const Image dragged = settled(server.display(), window, first);
+    const Image dragged = settled(server.display(), window, first, 3, 20);
     if (dragged.width == 0) {
       return fail("the picture did not change after the drag");
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console_text.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "viewer/replay/replay_steps.h"
@@ -37,11 +38,8 @@ inline void expectRecordMatches(const std::string& trace, const std::string& nam
 
   // The entries passed over, all passes concatenated, are the printed trace, and each
   // pass holds its own stretch of them in order.
-  std::string written;
-  for (int k = 0; k < clipping.passedCount; ++k) {
-    written += std::to_string(clipping.passedOver[k]) + "\n";
-  }
-  EXPECT_EQ(written, trace) << "passed-over entries against the printed trace";
+  EXPECT_EQ(indexLines(clipping.passedOver, clipping.passedCount), trace)
+      << "passed-over entries against the printed trace";
   int stretch = 0;
   for (int k = 0; k < clipping.passCount; ++k) {
     EXPECT_EQ(clipping.passes[k].firstPassed, stretch) << "pass " << k + 1;

@@ -1,6 +1,5 @@
 #include "run_program.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -12,85 +11,169 @@
 #include <sstream>
 #include <thread>
 
+bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+void endWithParent() {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
 namespace {
 
-// A file for one of the child's output streams: a file, not a pipe, so that the child
-// never waits for this process to read.
-struct TempFile {
-  std::string path;
-  int fd;
-  TempFile() {
-    char name[] = "/tmp/triangulate-run-XXXXXX";
-    fd = mkstemp(name);
-    path = name;
+// A new empty file for one of the child's streams; its descriptor, or -1.
+int makeFile(const char* pattern, std::string& path) {
+  std::string name = pattern;
+  const int fd = mkstemp(name.data());
+  path = fd >= 0 ? name : "";
+  return fd;
+}
+
+std::string contents(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+int decodeStatus(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& display,
+                           const std::string& folder) {
+  const int outFd = makeFile("/tmp/triangulate-out-XXXXXX", outputPath_);
+  const int errFd = makeFile("/tmp/triangulate-err-XXXXXX", errorPath_);
+  int in[2] = {-1, -1};
+  if (outFd >= 0 && errFd >= 0 && pipe(in) == 0) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      endWithParent();
+      close(in[1]);
+      dup2(in[0], STDIN_FILENO);
+      dup2(outFd, STDOUT_FILENO);
+      dup2(errFd, STDERR_FILENO);
+      if (!folder.empty() && chdir(folder.c_str()) != 0) {
+        _exit(126);
+      }
+      if (display.empty()) {
+        unsetenv("DISPLAY");
+      } else {
+        setenv("DISPLAY", display.c_str(), 1);
+      }
+      std::vector<char*> args;
+      for (const std::string& word : argv) {
+        args.push_back(const_cast<char*>(word.c_str()));
+      }
+      args.push_back(nullptr);
+      execvp(args[0], args.data());
+      _exit(127);
+    }
+    close(in[0]);
+    started_ = pid_ > 0;
+    if (started_) {
+      input_ = in[1];
+    } else {
+      close(in[1]);
+    }
   }
-  ~TempFile() {
+  for (const int fd : {outFd, errFd}) {
     if (fd >= 0) {
       close(fd);
     }
-    unlink(path.c_str());
   }
-  std::string text() const {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-};
+  signal(SIGPIPE, SIG_IGN);  // a child that ends before reading must not end the test
+}
 
-}  // namespace
+ChildProcess::~ChildProcess() {
+  if (running()) {
+    end(SIGTERM);
+  }
+  endInput();
+  for (const std::string& path : {outputPath_, errorPath_}) {
+    if (!path.empty()) {
+      unlink(path.c_str());
+    }
+  }
+}
+
+bool ChildProcess::feed(const std::string& input) {
+  return input_ >= 0 &&
+         write(input_, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+}
+
+void ChildProcess::endInput() {
+  if (input_ >= 0) {
+    close(input_);
+    input_ = -1;
+  }
+}
+
+bool ChildProcess::running() {
+  if (pid_ <= 0) {
+    return false;
+  }
+  int status;
+  if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    status_ = decodeStatus(status);
+    pid_ = -1;
+    return false;
+  }
+  return true;
+}
+
+int ChildProcess::waitForExit(double timeoutSeconds) {
+  return waitUntil([&] { return !running(); }, timeoutSeconds) ? status_ : -1;
+}
+
+void ChildProcess::end(int signal) {
+  if (pid_ <= 0) {
+    return;
+  }
+  kill(pid_, signal);
+  int status;
+  if (waitpid(pid_, &status, 0) == pid_) {
+    status_ = decodeStatus(status);
+  }
+  pid_ = -1;
+}
+
+std::string ChildProcess::output() const {
+  return contents(outputPath_);
+}
+
+std::string ChildProcess::errorOutput() const {
+  return contents(errorPath_);
+}
 
 ProgramRun runProgram(const std::vector<std::string>& argv, const std::string& input, bool endInput,
                       double timeoutSeconds) {
   ProgramRun run;
-  TempFile out, err;
-  int in[2];
-  if (out.fd < 0 || err.fd < 0 || pipe(in) != 0) {
+  ChildProcess child(argv, "");
+  if (!child.started()) {
     return run;
   }
-  const pid_t pid = fork();
-  if (pid == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);  // ends with the test, even when the test dies
-    close(in[1]);
-    dup2(in[0], STDIN_FILENO);
-    dup2(out.fd, STDOUT_FILENO);
-    dup2(err.fd, STDERR_FILENO);
-    unsetenv("DISPLAY");
-    std::vector<char*> args;
-    for (const std::string& word : argv) {
-      args.push_back(const_cast<char*>(word.c_str()));
-    }
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  close(in[0]);
-  signal(SIGPIPE, SIG_IGN);  // a program that ends before reading must not end the test
-  // The pipe holds far more than any polygon's text, so this never waits for the reader;
-  // a program that ends before reading it all is judged by what it wrote.
-  [[maybe_unused]] const ssize_t written = write(in[1], input.data(), input.size());
+  // A program that ends before reading all of its input is judged by what it wrote.
+  child.feed(input);
   if (endInput) {
-    close(in[1]);
+    child.endInput();
   }
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      status = -1;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  run.status = child.waitForExit(timeoutSeconds);
+  if (run.status == -1) {
+    child.end(SIGKILL);
   }
-  if (!endInput) {
-    close(in[1]);
-  }
-  if (status != -1) {
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  run.out = out.text();
-  run.err = err.text();
+  child.endInput();
+  run.out = child.output();
+  run.err = child.errorOutput();
   return run;
 }

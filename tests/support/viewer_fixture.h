@@ -9,33 +9,17 @@
 #include <X11/keysym.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "examples.h"
 #include "x_session.h"
 
-inline const char* const TITLE = "Geometrija - prikaz zadatka";
 constexpr int WIDTH = 1024, HEIGHT = 700;
 
-inline std::string example(const std::string& name) {
-  const std::string path = std::string(EXAMPLES_DIR) + "/" + name;
-  std::ifstream file(path);
-  if (!file) {
-    ADD_FAILURE() << "missing fixture " << path;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-inline bool isPale(Rgb8 p) {
-  return p.r == 230 && p.g == 230 && p.b == 204;
-}
 inline bool isBlack(Rgb8 p) {
   return p.r < 40 && p.g < 40 && p.b < 40;
 }
@@ -169,8 +153,8 @@ class Viewer : public testing::Test {
             const std::vector<std::string>& wrapper = {}) {
     ASSERT_NE(server_.display(), nullptr);
     program_ = std::make_unique<Program>(server_, input, wrapper, folder);
-    ASSERT_TRUE(waitUntil([&] { return (window_ = findWindow(dpy(), TITLE)) != 0; }, 20))
-        << "no window titled \"" << TITLE << "\"";
+    window_ = waitForWindow(dpy(), 20);
+    ASSERT_NE(window_, 0u) << "no window titled \"" << TITLE << "\"";
     // The first frame: the pale background is drawn and the picture holds still.
     frame_ = settled(Image{});
     ASSERT_EQ(frame_.width, WIDTH);
@@ -180,35 +164,14 @@ class Viewer : public testing::Test {
 
   // Waits until the picture differs from before and holds still, and returns it.
   Image settled(const Image& before) {
-    Image last;
-    const bool ok = waitUntil(
-        [&] {
-          Image now = capture(dpy(), window_);
-          const bool done =
-              now.width > 0 && !(now == before) && now == last && isPale(now.at(0, 0));
-          last = std::move(now);
-          return done;
-        },
-        20);
-    EXPECT_TRUE(ok) << "the picture did not change and settle";
-    return last;
+    Image image = ::settled(dpy(), window_, before, 2, 20);
+    EXPECT_GT(image.width, 0) << "the picture did not change and settle";
+    return image;
   }
 
   // A real drag with the given buttons held, in window coordinates, in small steps.
-  void drag(std::vector<unsigned> buttons, int x0, int y0, int x1, int y1, int steps = 10) {
-    int left, top;
-    Window child;
-    XTranslateCoordinates(dpy(), window_, DefaultRootWindow(dpy()), 0, 0, &left, &top, &child);
-    movePointer(dpy(), left + x0, top + y0);
-    for (unsigned b : buttons) {
-      pressButton(dpy(), b);
-    }
-    for (int i = 1; i <= steps; ++i) {
-      movePointer(dpy(), left + x0 + (x1 - x0) * i / steps, top + y0 + (y1 - y0) * i / steps);
-    }
-    for (unsigned b : buttons) {
-      releaseButton(dpy(), b);
-    }
+  void drag(const std::vector<unsigned>& buttons, int x0, int y0, int x1, int y1, int steps = 10) {
+    ::drag(dpy(), window_, buttons, x0, y0, x1, y1, steps);
   }
 
   // A real key press in the window (it gets the input focus first).

@@ -9,29 +9,10 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <thread>
-
-bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds) {
-  const auto deadline =
-      std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-  while (!ready()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
 
 namespace {
 
@@ -41,9 +22,24 @@ int ignoreError(Display*, XErrorEvent*) {
   return 0;
 }
 
-// A child of a test ends with it, even when the test dies.
-void endWithParent() {
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
+// The top-level window with this title, or 0.
+Window findWindow(Display* display, const char* title) {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  Window found = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+      char* name = nullptr;
+      if (XFetchName(display, children[i], &name) && name != nullptr) {
+        if (std::strcmp(name, title) == 0) {
+          found = children[i];
+        }
+        XFree(name);
+      }
+    }
+    XFree(children);
+  }
+  return found;
 }
 
 }  // namespace
@@ -134,126 +130,51 @@ Image capture(Display* display, Window window) {
   return image;
 }
 
-Window findWindow(Display* display, const char* title) {
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  Window found = 0;
-  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-      char* name = nullptr;
-      if (XFetchName(display, children[i], &name) && name != nullptr) {
-        if (std::strcmp(name, title) == 0) {
-          found = children[i];
-        }
-        XFree(name);
-      }
-    }
-    XFree(children);
-  }
-  return found;
+Window waitForWindow(Display* display, double timeoutSeconds) {
+  Window window = 0;
+  waitUntil([&] { return (window = findWindow(display, TITLE)) != 0; }, timeoutSeconds);
+  return window;
 }
 
-Program::Program(const XServer& server, const std::string& input,
-                 const std::vector<std::string>& wrapper, const std::string& folder) {
-  char path[] = "/tmp/triangulate-out-XXXXXX";
-  const int outFd = mkstemp(path);
-  outputPath_ = path;
-  char errorPath[] = "/tmp/triangulate-err-XXXXXX";
-  const int errFd = mkstemp(errorPath);
-  errorPath_ = errorPath;
-  int in[2];
-  if (pipe(in) != 0) {
-    ADD_FAILURE() << "pipe failed";
-    return;
-  }
-  pid_ = fork();
-  if (pid_ == 0) {
-    endWithParent();
-    close(in[1]);
-    dup2(in[0], STDIN_FILENO);
-    dup2(outFd, STDOUT_FILENO);
-    dup2(errFd, STDERR_FILENO);
-    if (!folder.empty() && chdir(folder.c_str()) != 0) {
-      _exit(126);
-    }
-    setenv("DISPLAY", server.name().c_str(), 1);
-    std::vector<std::string> words = wrapper;
-    words.push_back(TRIANGULATE_BINARY);
-    std::vector<char*> argv;
-    for (std::string& w : words) {
-      argv.push_back(w.data());
-    }
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(outFd);
-  close(errFd);
-  signal(SIGPIPE, SIG_IGN);  // a program that ends early must not end the test
-  // The pipe holds far more than any polygon's text, so this never waits for the reader.
-  const ssize_t written = write(in[1], input.data(), input.size());
-  EXPECT_EQ(written, static_cast<ssize_t>(input.size()));
-  close(in[1]);
-}
-
-Program::~Program() {
-  if (running()) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  unlink(outputPath_.c_str());
-  unlink(errorPath_.c_str());
-}
-
-bool Program::running() {
-  if (pid_ <= 0) {
-    return false;
-  }
-  int status;
-  if (waitpid(pid_, &status, WNOHANG) == pid_) {
-    pid_ = -1;
-    return false;
-  }
-  return true;
-}
-
-int Program::waitForExit(double timeoutSeconds) {
-  int status = -1;
-  const bool ended = waitUntil(
+Image settled(Display* display, Window window, const Image& before, int captures,
+              double timeoutSeconds) {
+  std::vector<Image> still;  // the last captures, all alike
+  const bool ok = waitUntil(
       [&] {
-        if (pid_ <= 0) {
-          return true;
+        Image now = capture(display, window);
+        if (now.width == 0 || now == before || !isPale(now.at(0, 0))) {
+          still.clear();
+          return false;
         }
-        int s;
-        if (waitpid(pid_, &s, WNOHANG) == pid_) {
-          status = WIFEXITED(s) ? WEXITSTATUS(s) : 128 + WTERMSIG(s);
-          pid_ = -1;
-          return true;
+        if (!still.empty() && !(now == still.back())) {
+          still.clear();
         }
-        return false;
+        still.push_back(std::move(now));
+        return static_cast<int>(still.size()) >= captures;
       },
       timeoutSeconds);
-  return ended ? status : -1;
+  return ok ? still.back() : Image{};
 }
 
 namespace {
 
-std::string contents(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+std::vector<std::string> programAfter(const std::vector<std::string>& wrapper) {
+  std::vector<std::string> words = wrapper;
+  words.push_back(TRIANGULATE_BINARY);
+  return words;
 }
 
 }  // namespace
 
-std::string Program::output() const {
-  return contents(outputPath_);
-}
-
-std::string Program::errorOutput() const {
-  return contents(errorPath_);
+Program::Program(const XServer& server, const std::string& input,
+                 const std::vector<std::string>& wrapper, const std::string& folder)
+    : ChildProcess(programAfter(wrapper), server.name(), folder) {
+  if (!started()) {
+    ADD_FAILURE() << "the program did not start";
+    return;
+  }
+  EXPECT_TRUE(feed(input)) << "the input was not written whole";
+  endInput();
 }
 
 void requestClose(Display* display, Window window) {
@@ -281,6 +202,27 @@ void pressButton(Display* display, unsigned button) {
 void releaseButton(Display* display, unsigned button) {
   XTestFakeButtonEvent(display, button, False, CurrentTime);
   XSync(display, False);
+}
+
+void windowOrigin(Display* display, Window window, int& left, int& top) {
+  Window child;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+}
+
+void drag(Display* display, Window window, const std::vector<unsigned>& buttons, int x0, int y0,
+          int x1, int y1, int steps) {
+  int left, top;
+  windowOrigin(display, window, left, top);
+  movePointer(display, left + x0, top + y0);
+  for (unsigned b : buttons) {
+    pressButton(display, b);
+  }
+  for (int i = 1; i <= steps; ++i) {
+    movePointer(display, left + x0 + (x1 - x0) * i / steps, top + y0 + (y1 - y0) * i / steps);
+  }
+  for (unsigned b : buttons) {
+    releaseButton(display, b);
+  }
 }
 
 void pressKey(Display* display, KeySym key) {

@@ -7,12 +7,10 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-// Polls until ready() holds or timeoutSeconds pass; says which.
-bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds);
+#include "run_program.h"
 
 class XServer {
  public:
@@ -43,33 +41,33 @@ struct Image {
 
 Image capture(Display* display, Window window);
 
-// The top-level window with this title, or 0.
-Window findWindow(Display* display, const char* title);
+// The program's window title, as the tests expect it.
+inline const char* const TITLE = "Geometrija - prikaz zadatka";
 
-// The real program on the server, its standard input fed through a pipe and its
-// standard output and standard error kept.
-class Program {
+// Waits for the program's window, the top-level window titled TITLE: it, or 0 when none
+// has appeared after timeoutSeconds.
+Window waitForWindow(Display* display, double timeoutSeconds);
+
+// The program's background colour.
+inline bool isPale(Rgb8 p) {
+  return p.r == 230 && p.g == 230 && p.b == 204;
+}
+
+// Waits until the window's picture differs from before, has the background in its top
+// left pixel, and holds still over that many captures in a row (the program redraws
+// all the time, so a picture in the middle of a change cannot pass): the picture, or
+// an empty image when none has after timeoutSeconds.
+Image settled(Display* display, Window window, const Image& before, int captures,
+              double timeoutSeconds);
+
+// The real program on the server, given its input at once.
+class Program : public ChildProcess {
  public:
   // wrapper, when given, runs the program (such as valgrind and its options); folder,
-  // when given, is its working directory.
+  // when given, is its working directory. The process id is the program's when the
+  // wrapper execs it (as env does).
   Program(const XServer& server, const std::string& input,
           const std::vector<std::string>& wrapper = {}, const std::string& folder = "");
-  ~Program();  // ends the program if it still runs
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  // Waits for the program to end; its exit status, or -1 on timeout.
-  int waitForExit(double timeoutSeconds);
-  bool running();
-  std::string output() const;       // everything it wrote to standard output so far
-  std::string errorOutput() const;  // and to standard error
-  // The program's process id; a wrapper that execs the program (env) keeps it.
-  pid_t pid() const { return pid_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string outputPath_;
-  std::string errorPath_;
 };
 
 // Sends the window manager's close request, as a title bar's close button does.
@@ -79,6 +77,12 @@ void requestClose(Display* display, Window window);
 void movePointer(Display* display, int x, int y);
 void pressButton(Display* display, unsigned button);
 void releaseButton(Display* display, unsigned button);
+// Where the window's top left pixel is on the screen.
+void windowOrigin(Display* display, Window window, int& left, int& top);
+// A real drag in window coordinates: the buttons pressed in their order at (x0, y0),
+// steps equal moves to (x1, y1), the buttons released in the same order.
+void drag(Display* display, Window window, const std::vector<unsigned>& buttons, int x0, int y0,
+          int x1, int y1, int steps);
 // A key press and release, with Shift held when the key symbol needs it (such as '?').
 // The key goes to the window that has the input focus.
 void pressKey(Display* display, KeySym key);
