@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/viewer_fixture.h"
-#include "support/x_session.h"
+#include "tests/support/viewer_fixture.h"
+#include "tests/support/x_session.h"
 #include "viewer/replay/caption_panel.h"
 
 namespace {

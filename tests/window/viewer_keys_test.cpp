@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "support/files.h"
-#include "support/viewer_fixture.h"
-#include "support/x_session.h"
+#include "tests/support/files.h"
+#include "tests/support/viewer_fixture.h"
+#include "tests/support/x_session.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "polygon/outline.h"
-#include "support/fixtures.h"
-#include "support/record_check.h"
-#include "support/trace.h"
-#include "support/triangulation_check.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/record_check.h"
+#include "tests/support/trace.h"
+#include "tests/support/triangulation_check.h"
 
 namespace {
 

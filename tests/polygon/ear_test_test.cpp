@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "polygon/ear_test.h"
-#include "support/fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

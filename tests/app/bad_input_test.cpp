@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/console_run.h"
-#include "support/examples.h"
-#include "support/record_check.h"
-#include "support/scene_text.h"
+#include "tests/support/console_run.h"
+#include "tests/support/examples.h"
+#include "tests/support/record_check.h"
+#include "tests/support/scene_text.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "support/console_run.h"
-#include "support/examples.h"
-#include "support/scene_text.h"
+#include "tests/support/console_run.h"
+#include "tests/support/examples.h"
+#include "tests/support/scene_text.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/usage.h"
-#include "support/console_text.h"
-#include "support/examples.h"
-#include "support/run_program.h"
-#include "support/trace.h"
+#include "tests/support/console_text.h"
+#include "tests/support/examples.h"
+#include "tests/support/run_program.h"
+#include "tests/support/trace.h"
 #include "viewer/input/help_lines.h"
 
 namespace {

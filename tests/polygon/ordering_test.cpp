@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "polygon/ordering.h"
-#include "support/fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "support/files.h"
+#include "tests/support/files.h"
 #include "viewer/picture/png_name.h"
 #include "viewer/picture/png_write.h"
 

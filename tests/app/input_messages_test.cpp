@@ -8,8 +8,8 @@
 #include <string>
 
 #include "polygon/ear_clipping.h"
-#include "support/console_run.h"
-#include "support/examples.h"
+#include "tests/support/console_run.h"
+#include "tests/support/examples.h"
 
 namespace {
 

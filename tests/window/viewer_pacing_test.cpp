@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/examples.h"
-#include "support/x_session.h"
+#include "tests/support/examples.h"
+#include "tests/support/x_session.h"
 
 namespace {
 

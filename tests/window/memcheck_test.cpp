@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "support/console_text.h"
-#include "support/examples.h"
-#include "support/files.h"
-#include "support/x_session.h"
+#include "tests/support/console_text.h"
+#include "tests/support/examples.h"
+#include "tests/support/files.h"
+#include "tests/support/x_session.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "polygon/ordering.h"
 #include "polygon/outline.h"
 #include "scene/triangulation_record.h"
-#include "support/fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 long allocations = 0;

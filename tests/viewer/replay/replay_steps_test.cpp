@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "support/console_run.h"
-#include "support/examples.h"
-#include "support/scene_text.h"
+#include "tests/support/console_run.h"
+#include "tests/support/examples.h"
+#include "tests/support/scene_text.h"
 #include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_steps.h"
 

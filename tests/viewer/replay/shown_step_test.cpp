@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "scene/triangulation_record.h"
-#include "support/console_run.h"
+#include "tests/support/console_run.h"
 #include "viewer/replay/shown_step.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "support/console_run.h"
-#include "support/viewer_fixture.h"
-#include "support/x_session.h"
+#include "tests/support/console_run.h"
+#include "tests/support/viewer_fixture.h"
+#include "tests/support/x_session.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "polygon/ear_clipping.h"
-#include "support/fixtures.h"
-#include "support/scene_text.h"
-#include "support/trace.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scene_text.h"
+#include "tests/support/trace.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "scene/triangulation_record.h"
-#include "support/console_run.h"
-#include "support/examples.h"
+#include "tests/support/console_run.h"
+#include "tests/support/examples.h"
 
 namespace {
 
