@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "x_session.h"
+#include "tests/support/x_session.h"
 
 namespace {
 
