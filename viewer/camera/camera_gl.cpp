@@ -21,10 +21,6 @@ void useCamera(const Camera& camera) {
   glTranslatef(-camera.centreX, -camera.centreY, -camera.cameraDistance);
 }
 
-void endDrags() {
-  viewState.leftDown = viewState.middleDown = viewState.rightDown = false;
-}
-
 void reshapeToWindow() {
   reshape(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }
@@ -56,7 +52,7 @@ void placeView() {
 void resetView() {
   placeView();
   reshapeToWindow();
-  endDrags();
+  viewState.endDrags();
 }
 
 void fitView() {
@@ -69,5 +65,5 @@ void fitView() {
   // here as from the first view.
   useCamera(camera);
   reshapeToWindow();
-  endDrags();
+  viewState.endDrags();
 }

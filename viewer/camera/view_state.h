@@ -15,6 +15,8 @@ struct ViewState {
   bool middleDown = false;
   bool rightDown = false;
   Point pressPoint;  // scene position under the cursor at the last press
+
+  void endDrags() { leftDown = middleDown = rightDown = false; }
 };
 
 extern ViewState viewState;

@@ -62,11 +62,8 @@ void drawHelp(const GLint viewport[4]) {
   }
   const int width = 2 * PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP + meaningWidth;
   const int height = 2 * PANEL_PADDING + PANEL_LINE_HEIGHT * (static_cast<int>(lines.size()) + 2);
-  const int captionLines = replayState.active
-                               ? static_cast<int>(currentCaption(shownStep, triangulationRecord,
-                                                                 replayState.step, viewport[2])
-                                                      .size())
-                               : 0;
+  const int captionLines =
+      replayState.active ? static_cast<int>(windowCaption(viewport[2]).size()) : 0;
   const int left = PANEL_MARGIN, top = helpPanelTop(viewport[3], captionLines);
   glEnable(GL_SCISSOR_TEST);
   fillRect(left - PANEL_BORDER, top - height - PANEL_BORDER, width + 2 * PANEL_BORDER,

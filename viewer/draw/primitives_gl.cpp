@@ -6,7 +6,7 @@
 void setColour(ColourCode code, Palette palette) {
   Rgb rgb;
   if (colourValues(code, rgb, palette)) {
-    glColor3f(rgb.r, rgb.g, rgb.b);
+    colour(rgb);
   }
 }
 

@@ -50,7 +50,7 @@ void aboutCamera(Op op) {
 
 void mouse(int button, int state, int x, int y) {
   if (state == GLUT_UP) {
-    viewState.leftDown = viewState.middleDown = viewState.rightDown = false;
+    viewState.endDrags();
     glutPostRedisplay();
     return;
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "scene/triangulation_record.h"
 #include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_state.h"
@@ -17,14 +16,6 @@ namespace {
 
 void* const CAPTION_FONT = GLUT_BITMAP_9_BY_15;
 constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
-
-const ReplayStep& shownStepNow() {
-  return currentStep(shownStep, triangulationRecord, replayState.step);
-}
-
-const std::vector<std::string>& captionNow(int windowWidth) {
-  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth);
-}
 
 // A vertex's dot with its black ring, if it has one.
 float outerSize(VertexMark mark) {
@@ -76,7 +67,7 @@ void drawStepSegment(const Segment& s) {
 void drawCaptionPanel() {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  const std::vector<std::string>& lines = captionNow(viewport[2]);
+  const std::vector<std::string>& lines = windowCaption(viewport[2]);
   std::size_t longest = 0;
   for (const std::string& line : lines) {
     longest = std::max(longest, line.size());
@@ -92,7 +83,7 @@ void drawCaptionPanel() {
 
 // The caption's text, last of all.
 void drawCaption(const GLint viewport[4]) {
-  const std::vector<std::string>& lines = captionNow(viewport[2]);
+  const std::vector<std::string>& lines = windowCaption(viewport[2]);
   const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3]);
   colour(CAPTION_TEXT);
   int y = layout.firstLine;
@@ -129,7 +120,7 @@ void drawTexts(const std::vector<PlacedText>& placed, std::size_t from, std::siz
 }  // namespace
 
 void drawReplayScene() {
-  const ReplayStep& step = shownStepNow();
+  const ReplayStep& step = windowStep();
   // The picture shrunk below the caption's strip; the projection is given back exactly
   // at the end (a float matrix read as doubles loads back as the same floats).
   GLint mode, viewport[4];
@@ -179,7 +170,7 @@ void drawReplayScene() {
 }
 
 void drawReplayText() {
-  const ReplayStep& step = shownStepNow();
+  const ReplayStep& step = windowStep();
   // The colour, the raster position, the clear colour and the scissor come back as
   // they were.
   glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);

@@ -2,6 +2,7 @@
 
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/caption_wrap.h"
+#include "viewer/replay/replay_state.h"
 
 ShownStep shownStep;
 
@@ -22,4 +23,12 @@ const std::vector<std::string>& currentCaption(ShownStep& kept, const Triangulat
     kept.wrappedWidth = windowWidth;
   }
   return kept.captionLines;
+}
+
+const ReplayStep& windowStep() {
+  return currentStep(shownStep, triangulationRecord, replayState.step);
+}
+
+const std::vector<std::string>& windowCaption(int windowWidth) {
+  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth);
 }

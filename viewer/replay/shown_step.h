@@ -25,3 +25,8 @@ const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record
 // That step's caption wrapped for a window windowWidth pixels wide.
 const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
                                                int step, int windowWidth);
+
+// The same for the window: its replay step (replayState) from the program's record, kept
+// in shownStep; the replay's drawing and the help panel below its caption share it.
+const ReplayStep& windowStep();
+const std::vector<std::string>& windowCaption(int windowWidth);
