@@ -16,6 +16,7 @@
 
 #include "tests/support/examples.h"
 #include "tests/support/run_program.h"
+#include "tests/support/typical_session.h"
 #include "viewer/input/help_lines.h"
 
 namespace {
@@ -23,8 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string MANUAL_PAGE = std::string(BUILD_DIR) + "/docs/triangulate.1.gz";
-// Without a display the console phase runs in full, then freeglut gives up.
-const std::string NO_DISPLAY = "failed to open display";
 
 std::string fileText(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -257,15 +256,10 @@ TEST_F(Package, ItsProgramRunsTheTypicalSessionFromItsExamples) {
       runProgram({DPKG_DEB_COMMAND, "-x", deb_.string(), root.path().string()}, "");
   ASSERT_EQ(unpack.status, 0) << unpack.err;
 
-  const fs::path program = root.path() / "usr/bin/triangulate";
   const fs::path examples = root.path() / "usr/share/doc/triangulate/examples";
-  const ProgramRun run = runProgram({program.string()}, fileText(examples / "pentagon.txt"));
-  EXPECT_EQ(run.out, fileText(examples / "pentagon.out"));
-  EXPECT_EQ(run.out, example("pentagon.out"));
-  EXPECT_NE(run.err.find(NO_DISPLAY), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find("triangulate: "), std::string::npos) << run.err;
-  EXPECT_EQ(runProgram({program.string(), "--version"}, "").out,
-            "triangulate " TRIANGULATE_VERSION "\n");
+  expectTypicalSession((root.path() / "usr/bin/triangulate").string(),
+                       fileText(examples / "pentagon.txt"));
+  EXPECT_EQ(fileText(examples / "pentagon.out"), example("pentagon.out"));
   EXPECT_EQ(fileText(root.path() / "usr/share/man/man1/triangulate.1.gz"), fileText(MANUAL_PAGE));
 }
 
