@@ -86,10 +86,11 @@ std::map<std::string, unsigned> expectedTree() {
   return files;
 }
 
-// The manual page as man shows it, in plain ASCII and wide enough that no line breaks.
-ProgramRun renderManual(const std::string& page) {
-  return runProgram(
-      {"/usr/bin/env", "LC_ALL=C", "MANWIDTH=200", MAN_COMMAND, "--warnings", "-l", page}, "");
+// The manual page as man shows it on a terminal of the given width, in plain ASCII.
+ProgramRun renderManual(const std::string& page, int columns) {
+  return runProgram({"/usr/bin/env", "LC_ALL=C", "MANWIDTH=" + std::to_string(columns), MAN_COMMAND,
+                     "--warnings", "-l", page},
+                    "");
 }
 
 // Whether the text holds keys followed, after spaces or a line break, by meaning: a
@@ -145,33 +146,38 @@ TEST(Manual, RendersWithoutWarningsAndNamesEveryBindingOfTheKeyTable) {
   if (std::string(MAN_COMMAND) == "") {
     GTEST_SKIP() << "man is not installed";
   }
-  const ProgramRun man = renderManual(MANUAL_PAGE);
-  EXPECT_EQ(man.status, 0);
-  EXPECT_EQ(man.err, "") << "man --warnings";
-  const std::string& text = man.out;
-  for (const char* part : {"NAME",
-                           "SYNOPSIS",
-                           "DESCRIPTION",
-                           "OPTIONS",
-                           "MOUSE AND KEYS",
-                           "REPLAY",
-                           "FILES",
-                           "ENVIRONMENT",
-                           "EXIT STATUS",
-                           "EXAMPLES",
-                           "SEE ALSO",
-                           "--help",
-                           "-h, --help",
-                           "--version",
-                           "-display",
-                           "2.5, not the Croatian 2,5",
-                           "triangulate-N.png",
-                           "LP_NUM_THREADS",
-                           "TRIANGULATE_UNPACED",
-                           "pentagon.txt",
-                           "triangulate " TRIANGULATE_VERSION}) {
+  // A terminal's width, then one so wide that no line breaks, to read each binding as
+  // its tag and its paragraph.
+  std::string text;
+  for (int columns : {80, 200}) {
+    const ProgramRun man = renderManual(MANUAL_PAGE, columns);
+    EXPECT_EQ(man.status, 0) << columns;
+    EXPECT_EQ(man.err, "") << "man --warnings, " << columns << " columns";
+    text = man.out;
+  }
+  const char* const parts[] = {"NAME",
+                               "SYNOPSIS",
+                               "DESCRIPTION",
+                               "OPTIONS",
+                               "MOUSE AND KEYS",
+                               "REPLAY",
+                               "FILES",
+                               "ENVIRONMENT",
+                               "EXIT STATUS",
+                               "EXAMPLES",
+                               "SEE ALSO",
+                               "-h, --help",
+                               "--version",
+                               "-display",
+                               "2.5, not the Croatian 2,5",
+                               "triangulate-N.png",
+                               "LP_NUM_THREADS",
+                               "TRIANGULATE_UNPACED",
+                               "pentagon.txt"};
+  for (const char* part : parts) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
+  EXPECT_NE(text.find("triangulate " TRIANGULATE_VERSION), std::string::npos) << "the version";
   for (const HelpLine& line : helpLines()) {
     EXPECT_TRUE(namesBinding(text, line.keys, line.meaning)) << line.keys << ": " << line.meaning;
   }
