@@ -56,9 +56,6 @@ add_custom_command(
   VERBATIM)
 add_custom_target(documents ALL DEPENDS ${manual_page}.gz ${changelog_gz})
 
-# Directories as Debian wants them whatever the umask: rwxr-xr-x.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(FILES ${manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/copyright ${changelog_gz}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -87,4 +84,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_permissions.cmake)
 include(CPack)

@@ -54,18 +54,41 @@ class TempTree {
   fs::path path_;
 };
 
-// Every regular file under root, by its path below root, with its permission bits.
+// Every file under root, by its path below root, with its permission bits.
 std::map<std::string, unsigned> filesBelow(const fs::path& root) {
   std::map<std::string, unsigned> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    const unsigned mode = static_cast<unsigned>(entry.status().permissions());
-    if (entry.is_directory()) {
-      EXPECT_EQ(mode, 0755u) << entry.path();
-    } else {
-      files[fs::relative(entry.path(), root).string()] = mode;
+    if (!entry.is_directory()) {
+      files[fs::relative(entry.path(), root).string()] =
+          static_cast<unsigned>(entry.status().permissions());
     }
   }
   return files;
+}
+
+// Permission bits from their text in a listing, "rwxr-xr-x".
+unsigned permissionBits(const std::string& text) {
+  unsigned bits = 0;
+  for (char c : text) {
+    bits = bits << 1 | (c != '-' ? 1u : 0u);
+  }
+  return bits;
+}
+
+// Compares the files found with the files wanted, path by path.
+void expectFiles(const std::map<std::string, unsigned>& got,
+                 const std::map<std::string, unsigned>& want) {
+  for (const auto& [path, mode] : want) {
+    const auto found = got.find(path);
+    if (found == got.end()) {
+      ADD_FAILURE() << "missing: " << path;
+    } else {
+      EXPECT_EQ(found->second, mode) << std::oct << path;
+    }
+  }
+  for (const auto& [path, mode] : got) {
+    EXPECT_EQ(want.count(path), 1u) << "not expected: " << path;
+  }
 }
 
 // The install tree: the program, the manual page, the copyright and changelog, every
@@ -118,19 +141,7 @@ TEST(Install, TreeHoldsTheProgramItsManualTheExamplesAndThePage) {
       {CMAKE_COMMAND, "--install", BUILD_DIR, "--prefix", prefix.path().string()}, "", true, 120);
   ASSERT_EQ(install.status, 0) << install.out << install.err;
 
-  const std::map<std::string, unsigned> want = expectedTree();
-  const std::map<std::string, unsigned> got = filesBelow(prefix.path());
-  for (const auto& [path, mode] : want) {
-    const auto found = got.find(path);
-    if (found == got.end()) {
-      ADD_FAILURE() << "not installed: " << path;
-    } else {
-      EXPECT_EQ(found->second, mode) << path;
-    }
-  }
-  for (const auto& [path, mode] : got) {
-    EXPECT_EQ(want.count(path), 1u) << "installed, not expected: " << path;
-  }
+  expectFiles(filesBelow(prefix.path()), expectedTree());
 
   const fs::path examples = prefix.path() / "share/doc/triangulate/examples";
   for (const fs::directory_entry& entry : fs::directory_iterator(EXAMPLES_DIR)) {
@@ -191,10 +202,14 @@ class Package : public testing::Test {
       return;
     }
     folder_ = std::make_unique<TempTree>("package");
+    // Under a umask that keeps everything private, which install() passes on to the
+    // directories it makes: the package's must still be rwxr-xr-x.
+    const mode_t umaskBefore = umask(077);
     const ProgramRun cpack =
         runProgram({CPACK_COMMAND, "-G", "DEB", "--config", BUILD_DIR "/CPackConfig.cmake", "-B",
                     folder_->path().string()},
                    "", true, 240);
+    umask(umaskBefore);
     EXPECT_EQ(cpack.status, 0) << cpack.out << cpack.err;
     const ProgramRun machine = runProgram({"/usr/bin/dpkg", "--print-architecture"}, "");
     deb_ = folder_->path() / ("triangulate_" TRIANGULATE_VERSION "_" +
@@ -244,6 +259,29 @@ TEST_F(Package, ControlFileNamesTheReleaseAndTheLibrariesItNeeds) {
                 depends.find(", " + package + ",") != std::string::npos)
         << library.name << ": " << package << " in " << depends;
   }
+}
+
+TEST_F(Package, HoldsTheInstallTreeOwnedByRootWithDebiansPermissions) {
+  const ProgramRun list = runProgram({DPKG_DEB_COMMAND, "-c", deb_.string()}, "");
+  ASSERT_EQ(list.status, 0) << list.err;
+  // Each line: the type and permissions, owner/group, size, date, time, ./path.
+  std::map<std::string, unsigned> files;
+  std::istringstream lines(list.out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string mode, owner, size, date, time, path;
+    words >> mode >> owner >> size >> date >> time >> path;
+    EXPECT_EQ(owner, "root/root") << line;
+    if (mode[0] == 'd') {
+      EXPECT_EQ(mode, "drwxr-xr-x") << line;
+    } else if (path.rfind("./usr/", 0) == 0) {
+      files[path.substr(6)] = permissionBits(mode.substr(1));
+    } else {
+      ADD_FAILURE() << "outside /usr: " << line;
+    }
+  }
+  expectFiles(files, expectedTree());
 }
 
 TEST_F(Package, LintianFindsNoError) {
