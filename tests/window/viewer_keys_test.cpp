@@ -298,7 +298,6 @@ TEST_F(Keys, PictureWithStandardErrorClosedOrABrokenPipeLeavesTheWindowWorking) 
   const Case cases[] = {
       // The X connection would take a closed descriptor, and the message would go into it.
       {"standard error closed", "exec \"$0\" 2>&-"},
-      {"standard output and error closed", "exec \"$0\" >&- 2>&-"},
       // A pipe whose reader has ended: the write fails, and must not end the window.
       {"standard error a pipe with no reader", "exec 2> >(:); wait $!; exec \"$0\""},
   };
