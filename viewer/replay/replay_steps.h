@@ -56,5 +56,11 @@ int stepCount(const TriangulationRecord& record);
 int stepForward(int step, int count);
 int stepBack(int step);
 
+// The caption as the window shows it: on a step that leaves its labels off, while l has
+// not switched them on, a line before the step count says that l shows them.
+constexpr const char* LABELS_OFF_LINE =
+    "oznake su skrivene jer temena ima vise od 30: l ih pokazuje";
+std::vector<std::string> shownCaption(const ReplayStep& step, bool labelsOn);
+
 // What step shows; a step outside 0 .. stepCount - 1 shows the nearest end.
 ReplayStep replayStep(const TriangulationRecord& record, int step);
