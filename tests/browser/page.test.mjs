@@ -387,8 +387,11 @@ test('keys typed into the text area stay text; elsewhere h shows the help panel'
   assert.deepEqual(await overlayTexts(page), []);
   await pressKey(page, 'h');
   const help = await overlayTexts(page);
-  assert.ok(help.includes('tipke i mis'), `the panel's title in ${help}`);
+  assert.ok(help.includes('tipke i mis (razmaknica: algoritam korak po korak)'),
+            `the panel's first line names the replay's key in ${help}`);
   assert.ok(help.includes('pomoc: popis tipki i misa') && help.includes('Esc, q'), `${help}`);
+  const under = await page.$eval('#prozor + .savjet', (p) => p.textContent.replace(/\s+/g, ' '));
+  assert.ok(under.includes('razmaknica pokrece algoritam korak po korak'), under);
   await pressKey(page, 'F1');
   assert.deepEqual(await overlayTexts(page), [], 'F1 hides it again');
   assert.deepEqual(page.errors, []);

@@ -277,11 +277,13 @@ TEST_F(Keys, EscapeAndQEndTheProgramWithTheConsoleTextComplete) {
 
 // script (util-linux) runs the program on a terminal of its own and copies everything
 // the terminal shows to standard output.
-TEST_F(Keys, OnATerminalOneLineNamesTheHelpAndQuitKeys) {
+TEST_F(Keys, OnATerminalOneLineNamesTheHelpReplayAndQuitKeys) {
   open(example("pentagon.txt"), "", {"script", "-q", "-e", "/dev/null", "-c"});
   EXPECT_TRUE(waitUntil(
       [&] {
-        return program_->output().find("0\r\nprozor: h pomoc, Esc izlaz\r\n") != std::string::npos;
+        return program_->output().find(
+                   "0\r\nprozor: h pomoc, razmaknica korak po korak, Esc izlaz\r\n") !=
+               std::string::npos;
       },
       20))
       << program_->output();
