@@ -51,8 +51,13 @@ void drawLeaders(const std::vector<PlacedLabel>& labels, Rgb c) {
   glPopAttrib();
 }
 
+// No colour without a text after it: Mesa's glPopAttrib does not give back a colour
+// set since the last vertex or raster position.
 void drawTexts(const std::vector<PlacedLabel>& labels, std::size_t from, std::size_t to, Rgb c,
                void* font) {
+  if (from >= to) {
+    return;
+  }
   colour(c);
   for (std::size_t k = from; k < to; ++k) {
     text(labels[k].x, labels[k].y, font, labels[k].text.c_str());
