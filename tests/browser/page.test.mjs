@@ -401,11 +401,9 @@ test('keys typed into the text area stay text; elsewhere h shows the help panel'
 test('l labels each vertex with its index and the number it was typed as', async () => {
   const page = await open(commaAddress(example('pentagon.txt')));
   await pressKey(page, 'l');
-  // Each label drawn five times, as on the desktop: four times as its halo, then itself.
+  // Each label drawn once, on its patch, as on the desktop.
   const texts = await overlayTexts(page);
-  const labels = [...new Set(texts)].sort();
-  assert.deepEqual(labels, ['0 (5.)', '1 (4.)', '2 (2.)', '3 (1.)', '4 (3.)']);
-  assert.equal(texts.length, 25);
+  assert.deepEqual([...texts].sort(), ['0 (5.)', '1 (4.)', '2 (2.)', '3 (1.)', '4 (3.)']);
   await page.close();
 });
 
