@@ -407,6 +407,30 @@ test('l labels each vertex with its index and the number it was typed as', async
   await page.close();
 });
 
+// Vertices a few hundredths apart: their labels go further out with leader lines, drawn
+// in the window's own pixels, which the page's GL draws as the desktop's does; l again,
+// and a drag and r, give the first picture back.
+test('crowded labels go further out with leaders and leave the picture as it was', async () => {
+  const crowded = [0, 0, 10, 0, 10, 10];
+  for (let k = 0; k < 12; ++k) {
+    crowded.push(5 + (k % 4) * 0.02, 5 + Math.floor(k / 4) * 0.02);
+  }
+  const page = await open(`#${crowded.length / 2},${crowded.join(',')}`);
+  const first = await canvasPixels(page);
+  await pressKey(page, 'l');
+  assert.equal((await overlayTexts(page)).length, 15, 'every vertex labelled');
+  const labelled = await canvasPixels(page);
+  await pressKey(page, 'l');
+  assertSamePicture(await canvasPixels(page), first, 'after l twice');
+  await drag(page, '1', 400, 300, 600, 380, 10);
+  const panned = await canvasPixels(page);
+  await pressKey(page, 'r');
+  assertSamePicture(await canvasPixels(page), first, 'after a drag and r');
+  assert.ok(!samePicture(labelled, first) && !samePicture(panned, first));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('r after a drag brings back the first picture; k draws high contrast', async () => {
   const page = await open(commaAddress(example('pentagon.txt')));
   const first = await canvasPixels(page);

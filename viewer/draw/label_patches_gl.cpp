@@ -25,9 +25,10 @@ void drawLeaders(const std::vector<PlacedLabel>& labels, Rgb c) {
   if (!any) {
     return;
   }
-  GLint viewport[4];
+  GLint viewport[4], mode;
   glGetIntegerv(GL_VIEWPORT, viewport);
-  glPushAttrib(GL_LINE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+  glGetIntegerv(GL_MATRIX_MODE, &mode);  // set back by hand: the page's glPopAttrib does not
+  glPushAttrib(GL_LINE_BIT | GL_CURRENT_BIT);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
@@ -48,11 +49,10 @@ void drawLeaders(const std::vector<PlacedLabel>& labels, Rgb c) {
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
+  glMatrixMode(static_cast<GLenum>(mode));
   glPopAttrib();
 }
 
-// No colour without a text after it: Mesa's glPopAttrib does not give back a colour
-// set since the last vertex or raster position.
 void drawTexts(const std::vector<PlacedLabel>& labels, std::size_t from, std::size_t to, Rgb c,
                void* font) {
   if (from >= to) {
