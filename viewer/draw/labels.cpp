@@ -14,7 +14,7 @@ std::string labelText(int index, int typed) {
 
 bool inWindow(WindowPoint p, int width, int height) {
   // Comparisons that NaN fails.
-  return (p.depth >= 0 && p.depth <= 1 && p.x >= 0 && p.x < width && p.y >= 0 && p.y < height);
+  return p.depth >= 0 && p.depth <= 1 && p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
 }
 
 bool placeLabel(int index, int typed, WindowPoint p, int width, int height, Label& label) {
@@ -132,8 +132,8 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelAnchor>& anchors, in
     const int width = font.width(g.text);
     bool done = false;
     // Beside the point first, where a label stands when nothing is in the way (even
-    // running off the window's edge, as it always has); then the rings further out,
-    // inside the window, each with its leader line.
+    // where it runs off the window's edge); then the rings further out, inside the
+    // window, each with its leader line.
     for (int d = g.clearance; !done && d <= FARTHEST_RING; d += step) {
       const bool beside = d == g.clearance;
       for (const auto& [dx, dy] : ring(d, 2 * step)) {
