@@ -2,11 +2,19 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
+#include "scene/triangulation_record.h"
 #include "viewer/camera/camera_gl.h"
+#include "viewer/camera/view_state.h"
 #include "viewer/draw/frame_gl.h"
+#include "viewer/draw/overlay_state.h"
 #include "viewer/input/keys_gl.h"
 #include "viewer/input/mouse_gl.h"
 #include "viewer/pacing/pacing_gl.h"
+#include "viewer/replay/replay_state.h"
+#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/shown_step.h"
 
 void openWindow(int argc, char** argv) {
   glutInit(&argc, argv);
@@ -17,12 +25,7 @@ void openWindow(int argc, char** argv) {
   glClearColor(0.9f, 0.9f, 0.8f, 0);
 }
 
-void startViewer(int argc, char** argv) {
-  useNoRasterThreads();
-  openWindow(argc, argv);
-  placeView();
-  startFramePacing();
-
+void registerCallbacks() {
   glutDisplayFunc(display);
   glutIdleFunc(display);
   glutMouseFunc(mouse);
@@ -30,6 +33,27 @@ void startViewer(int argc, char** argv) {
   glutReshapeFunc(reshape);
   glutKeyboardFunc(keyboard);
   glutSpecialFunc(specialKey);
+}
+
+void startViewer(int argc, char** argv) {
+  useNoRasterThreads();
+  openWindow(argc, argv);
+  placeView();
+  startFramePacing();
+  registerCallbacks();
   announceKeys();
   glutMainLoop();
+}
+
+void showNewPolygon(bool keepView) {
+  shownStep = ShownStep{};
+  if (keepView) {
+    replayState.step = std::min(replayState.step, stepCount(triangulationRecord) - 1);
+  } else {
+    replayState = ReplayState{};
+    overlayState = OverlayState{};
+    viewState = ViewState{};
+    resetView();
+  }
+  glutPostRedisplay();
 }

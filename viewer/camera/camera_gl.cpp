@@ -21,6 +21,19 @@ void useCamera(const Camera& camera) {
   glTranslatef(-camera.centreX, -camera.centreY, -camera.cameraDistance);
 }
 
+struct Matrices {
+  GLdouble modelView[16], projection[16];
+  GLint viewport[4];
+};
+
+Matrices currentMatrices() {
+  Matrices m;
+  glGetDoublev(GL_MODELVIEW_MATRIX, m.modelView);
+  glGetDoublev(GL_PROJECTION_MATRIX, m.projection);
+  glGetIntegerv(GL_VIEWPORT, m.viewport);
+  return m;
+}
+
 void reshapeToWindow() {
   reshape(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
 }
@@ -66,4 +79,32 @@ void fitView() {
   useCamera(camera);
   reshapeToWindow();
   viewState.endDrags();
+}
+
+bool planePointAt(int x, int y, double& planeX, double& planeY) {
+  const Matrices m = currentMatrices();
+  const double winY = m.viewport[3] - y - 1;
+  double near[3], far[3];
+  if (gluUnProject(x, winY, 0, m.modelView, m.projection, m.viewport, &near[0], &near[1],
+                   &near[2]) != GL_TRUE ||
+      gluUnProject(x, winY, 1, m.modelView, m.projection, m.viewport, &far[0], &far[1], &far[2]) !=
+          GL_TRUE ||
+      near[2] == far[2]) {
+    return false;
+  }
+  const double t = near[2] / (near[2] - far[2]);
+  planeX = near[0] + t * (far[0] - near[0]);
+  planeY = near[1] + t * (far[1] - near[1]);
+  return true;
+}
+
+bool windowPointOf(double planeX, double planeY, double& x, double& y) {
+  const Matrices m = currentMatrices();
+  double winZ;
+  if (gluProject(planeX, planeY, 0, m.modelView, m.projection, m.viewport, &x, &y, &winZ) !=
+      GL_TRUE) {
+    return false;
+  }
+  y = m.viewport[3] - 1 - y;
+  return true;
 }

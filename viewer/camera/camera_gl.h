@@ -20,3 +20,13 @@ void resetView();
 // projection as a reshape leaves it, every drag ended. Nothing happens for a scene
 // with no segment.
 void fitView();
+
+// The point of the picture's plane (z = 0) under window pixel (x, y), y downwards, as
+// the mouse callbacks count pixels, through the current view; false when the view
+// shows no plane point there (the matrices cannot be inverted, or the ray runs along
+// the plane).
+bool planePointAt(int x, int y, double& planeX, double& planeY);
+
+// Where the plane point (planeX, planeY) lands in the window, in the same pixels; false
+// when the matrices cannot map it.
+bool windowPointOf(double planeX, double planeY, double& x, double& y);

@@ -47,11 +47,29 @@ mergeInto(LibraryManager.library, {
     {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 0 /* GLUT_DOWN */, Browser.mouseX, Browser.mouseY);
     {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 1 /* GLUT_UP */, Browser.mouseX, Browser.mouseY);
   },
+  // It reports Backspace and Delete as special keys of its own (120 and 111), which
+  // freeglut has not: there they are the characters 8 and 127, as the window's key
+  // table names Backspace.
+  $mendedKeydown__deps: ['$Browser'],
+  $mendedKeydown: function(handler) {
+    return function(event) {
+      var character = {8: 8, 46: 127}[event['keyCode']];
+      if (character === undefined || event['ctrlKey'] || event['altKey'] || event['metaKey']) {
+        handler(event);
+        return;
+      }
+      if (GLUT.keyboardFunc) {
+        event.preventDefault();
+        GLUT.saveModifiers(event);
+        {{{ makeDynCall('viii', 'GLUT.keyboardFunc') }}}(character, Browser.mouseX, Browser.mouseY);
+      }
+    };
+  },
   $GLUT__deps: ['$Browser', 'glutPostRedisplay', '$mendedMousemove', '$keysOutsideFields',
-                '$mendedMouseWheel'],
+                '$mendedMouseWheel', '$mendedKeydown'],
   $GLUT__postset: 'GLUT.onMousemove = mendedMousemove;' +
       'GLUT.onMouseWheel = mendedMouseWheel;' +
-      'GLUT.onKeydown = keysOutsideFields(GLUT.onKeydown);' +
+      'GLUT.onKeydown = keysOutsideFields(mendedKeydown(GLUT.onKeydown));' +
       'GLUT.onKeyup = keysOutsideFields(GLUT.onKeyup);',
 
   // Its idle callback runs on a 4 ms timer, drawing some 170 frames a second that the
