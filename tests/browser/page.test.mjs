@@ -1,9 +1,11 @@
-// The page in a real browser (Debian's chromium, headless), opened from file:// and
-// driven with real input events, beside the desktop program on a private X server in
-// the same run: the same console bytes, the same pixels, the same drags; and what the
-// page refuses never reaches the program.
+// The page in a real browser (Debian's chromium, headless, or with TRIANGULATE_ENGINE=
+// firefox Debian's Firefox ESR on a private Xvfb), opened from file:// and driven with
+// real input events, beside the desktop program on a private X server in the same run:
+// the same console bytes, the same pixels, the same drags; what the page refuses never
+// reaches the program; and the page as a workbench: runs in place, editing with the
+// mouse, the canvas scaled to fit, the step table.
 import assert from 'node:assert/strict';
-import {execFile} from 'node:child_process';
+import {execFile, spawn} from 'node:child_process';
 import {accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {delimiter, join} from 'node:path';
@@ -25,13 +27,18 @@ function required(name) {
   return value;
 }
 
-// The browser: TRIANGULATE_CHROMIUM, or the first chromium on PATH.
-function findChromium() {
-  if (process.env.TRIANGULATE_CHROMIUM) {
-    return process.env.TRIANGULATE_CHROMIUM;
+// The engine: chromium (headless), or firefox (Debian's Firefox ESR, driven through
+// WebDriver BiDi; shown on a private Xvfb, where it has WebGL through Mesa).
+const ENGINE = process.env.TRIANGULATE_ENGINE || 'chromium';
+const CHROMIUM_ONLY = ENGINE !== 'chromium' && `${ENGINE} is not headless chromium`;
+
+// A program by its environment variable, or the first of its names on PATH.
+function findProgram(variable, names) {
+  if (process.env[variable]) {
+    return process.env[variable];
   }
   for (const dir of (process.env.PATH || '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
+    for (const name of names) {
       try {
         accessSync(join(dir, name), constants.X_OK);
         return join(dir, name);
@@ -40,21 +47,49 @@ function findChromium() {
       }
     }
   }
-  throw new Error('no chromium on PATH (scripts/test installs Debian\'s)');
+  throw new Error(`no ${names[0]} on PATH (scripts/test installs Debian's)`);
+}
+
+// A private X server for a browser that is shown; its display as ":N".
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten',
+                                  'tcp'], {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+    let number = '';
+    server.stdio[3].on('data', (data) => {
+      number += data;
+      if (number.includes('\n')) {
+        resolve({display: `:${number.trim()}`, stop: () => server.kill()});
+      }
+    });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+  });
 }
 
 const work = mkdtempSync(join(tmpdir(), 'triangulate-browser-'));
-let browser;
+let browser, xServer;
 
-before(async () => {
-  browser = await puppeteer.launch({
-    executablePath: findChromium(),
+// The engine's browser; without WebGL when asked, as where a browser gives none.
+async function launch({webGL = true} = {}) {
+  if (ENGINE === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: findProgram('TRIANGULATE_FIREFOX', ['firefox-esr', 'firefox']),
+      headless: false,
+      env: {...process.env, DISPLAY: xServer.display},
+      extraPrefsFirefox: webGL ? {} : {'webgl.disabled': true},
+    });
+  }
+  return puppeteer.launch({
+    executablePath: findProgram('TRIANGULATE_CHROMIUM', ['chromium', 'chromium-browser']),
     headless: true,
     pipe: true,
     args: [
       // WebGL on the CPU, as on a machine without a GPU, so the pixels do not depend
       // on the machine's graphics.
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      ...(webGL ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] :
+                  ['--disable-webgl', '--disable-3d-apis']),
       // The machine's network is closed: no background connections.
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run', '--disable-quic',
@@ -62,10 +97,18 @@ before(async () => {
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
     ],
   });
+}
+
+before(async () => {
+  if (ENGINE === 'firefox') {
+    xServer = await startXvfb();
+  }
+  browser = await launch();
 });
 
 after(async () => {
   await browser?.close();
+  xServer?.stop();
   rmSync(work, {recursive: true, force: true});
 });
 
@@ -486,7 +529,8 @@ test('the arrow keys step through the replay with its captions', async () => {
   await page.close();
 });
 
-test('p offers the picture as triangulate-1.png, the same pixels as the canvas', async () => {
+// The download is set up through the DevTools protocol, which only chromium speaks.
+test('p offers the picture as triangulate-1.png, the same pixels as the canvas', {skip: CHROMIUM_ONLY}, async () => {
   const input = example('square.txt');
   const [want, page] = await Promise.all([desktop(input), open(commaAddress(input))]);
   const downloads = mkdtempSync(join(work, 'downloads-'));
@@ -619,8 +663,7 @@ async function overPixel(page, x, y) {
 
 test('the picture fits a laptop\'s window, scaled, and the mouse works through the scale', async () => {
   const input = example('pentagon.txt');
-  const path = [400, 300, 600, 380, 10];
-  const [want, page] = await Promise.all([desktop(input, ['1', ...path]), open(commaAddress(input))]);
+  const page = await open(commaAddress(input));
   for (const [width, height] of [[1366, 768], [1280, 720]]) {
     await page.setViewport({width, height, deviceScaleFactor: 1});
     await settle(page);
@@ -630,16 +673,17 @@ test('the picture fits a laptop\'s window, scaled, and the mouse works through t
     assert.equal(place.sideways, false, `${width}x${height}: no sideways scrolling`);
     assert.equal(place.backing, '1024x700');
   }
-  // A pan at 1280 x 720, canvas pixel by canvas pixel as the desktop's drag makes it.
-  const [x0, y0, x1, y1, steps] = path;
-  let at = await overPixel(page, x0, y0);
-  await page.mouse.move(at.x, at.y);
+  // A pan at 1280 x 720 between two whole screen pixels (a mouse event may report no
+  // finer), against the desktop's pan between the canvas pixels they lie on.
+  const box = await (await page.$('#canvas')).boundingBox();
+  const css = [box.x + 360, box.y + 270, box.x + 540, box.y + 340];
+  const pixels = css.map((v, i) => Math.trunc((v - (i % 2 ? box.y : box.x)) *
+                                              ((i % 2 ? HEIGHT : WIDTH) / (i % 2 ? box.height : box.width))));
+  assert.ok(box.width < WIDTH && pixels[2] - pixels[0] > 180, `scaled: ${JSON.stringify(box)}`);
+  const want = await desktop(input, ['1', ...pixels, 1]);
+  await page.mouse.move(css[0], css[1]);
   await page.mouse.down();
-  for (let i = 1; i <= steps; ++i) {
-    at = await overPixel(page, x0 + Math.trunc((x1 - x0) * i / steps),
-                         y0 + Math.trunc((y1 - y0) * i / steps));
-    await page.mouse.move(at.x, at.y);
-  }
+  await page.mouse.move(css[2], css[3]);
   await page.mouse.up();
   await settle(page);
   await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
@@ -877,7 +921,7 @@ async function idleFrameRate(page, ms) {
 // phase and the new scene), and the frames a second while a vertex of a 100-vertex
 // polygon follows the mouse, beside the frames a second the same picture gets when
 // nothing moves (the software WebGL's drawing of 200 segments bounds both).
-test('a live drag of a 100-vertex polygon: frames a second and the run in place', async (t) => {
+test('a live drag of a 100-vertex polygon: frames a second and the run in place', {skip: CHROMIUM_ONLY}, async (t) => {
   const values = ['100'];
   for (let i = 0; i < 100; ++i) {
     const angle = 2 * Math.PI * i / 100, r = i % 2 ? 9 : 10;
@@ -916,12 +960,7 @@ test('a live drag of a 100-vertex polygon: frames a second and the run in place'
 });
 
 test('without WebGL the page says so in Croatian and the console part still runs', async () => {
-  const noGL = await puppeteer.launch({
-    executablePath: findChromium(), headless: true, pipe: true,
-    args: ['--disable-webgl', '--disable-3d-apis', '--disable-background-networking',
-           '--disable-component-update', '--no-first-run',
-           ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
-  });
+  const noGL = await launch({webGL: false});
   try {
     const input = example('pentagon.txt');
     const want = await desktopConsole(input);

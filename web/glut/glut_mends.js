@@ -34,14 +34,15 @@ mergeInto(LibraryManager.library, {
   },
   // Its wheel handler takes every wheel turn on the page and reports only a press. As
   // in freeglut, a turn over the picture is now a press and a release of button 3 (up)
-  // or 4 (down), so that, as there, it ends any drag.
+  // or 4 (down), so that, as there, it ends any drag. It listens for the older
+  // mousewheel and DOMMouseScroll events, which not every browser sends (Firefox does
+  // not for a turn made through WebDriver); this takes the standard wheel event alone.
   $mendedMouseWheel__deps: ['$Browser'],
   $mendedMouseWheel: function(event) {
-    if (event.target != Module['canvas'] || !GLUT.mouseFunc) return;
+    if (event.type != 'wheel' || event.target != Module['canvas'] || !GLUT.mouseFunc) return;
+    if (event.deltaY == 0) return;
     Browser.calculateMouseEvent(event);
-    var delta = -Browser.getMouseWheelDelta(event);
-    if (delta == 0) return;
-    var button = delta > 0 ? 3 : 4;
+    var button = event.deltaY < 0 ? 3 : 4;
     event.preventDefault();
     GLUT.saveModifiers(event);
     {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 0 /* GLUT_DOWN */, Browser.mouseX, Browser.mouseY);
@@ -69,6 +70,7 @@ mergeInto(LibraryManager.library, {
                 '$mendedMouseWheel', '$mendedKeydown'],
   $GLUT__postset: 'GLUT.onMousemove = mendedMousemove;' +
       'GLUT.onMouseWheel = mendedMouseWheel;' +
+      'window.addEventListener("wheel", mendedMouseWheel, {capture: true, passive: false});' +
       'GLUT.onKeydown = keysOutsideFields(mendedKeydown(GLUT.onKeydown));' +
       'GLUT.onKeyup = keysOutsideFields(GLUT.onKeyup);',
 
