@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "scene/triangulation_record.h"
 #include "viewer/camera/camera_gl.h"
@@ -38,6 +39,9 @@ void registerCallbacks() {
 void startViewer(int argc, char** argv) {
   useNoRasterThreads();
   openWindow(argc, argv);
+  // A message the window writes to standard error (a pipe whose reader has gone) must
+  // not end it; the console phase before keeps the default, as a command in a pipeline.
+  std::signal(SIGPIPE, SIG_IGN);
   placeView();
   startFramePacing();
   registerCallbacks();
