@@ -85,24 +85,21 @@ struct RunResult {
 
 RunResult runAgainOn(const std::string& input) {
   resetPolygonState();
-  std::string buffer = input;
-  std::FILE* in = openInput(buffer);
-  Trace out, err;
-  runConsolePhase(in, out.file(), err.file());
-  std::fclose(in);
-  // The record as the replay tells it: every step's caption and marks.
-  std::string replay;
+  RunResult result;
+  result.console = runConsolePhaseOn(input, &result.messages);
+  result.scene = sceneText();
+  // The record as the replay tells it: every step's caption, marks and segments.
   for (int s = 0; s < stepCount(triangulationRecord); ++s) {
     const ReplayStep step = replayStep(triangulationRecord, s);
     for (const std::string& line : step.caption) {
-      replay += line + "\n";
+      result.replay += line + "\n";
     }
     for (const StepVertex& v : step.vertices) {
-      replay += v.label + "/" + std::to_string(static_cast<int>(v.mark)) + " ";
+      result.replay += v.label + "/" + std::to_string(static_cast<int>(v.mark)) + " ";
     }
-    replay += segmentsText(step.segments) + "\n";
+    result.replay += segmentsText(step.segments) + "\n";
   }
-  return {out.text(), err.text(), sceneText(), replay};
+  return result;
 }
 
 TEST(ConsolePhase, RunsAgainInPlaceAsAFreshStart) {

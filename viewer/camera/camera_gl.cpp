@@ -2,11 +2,15 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
 #include "scene/scene.h"
 #include "viewer/camera/clip_planes.h"
 #include "viewer/camera/fit_view.h"
 #include "viewer/camera/view_math.h"
 #include "viewer/camera/view_state.h"
+#include "viewer/replay/caption_panel.h"
+#include "viewer/replay/replay_state.h"
 
 namespace {
 
@@ -26,11 +30,18 @@ struct Matrices {
   GLint viewport[4];
 };
 
-Matrices currentMatrices() {
+// The matrices the picture is drawn with: the replay squashes the projection below its
+// caption's strip.
+Matrices shownMatrices() {
   Matrices m;
   glGetDoublev(GL_MODELVIEW_MATRIX, m.modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, m.projection);
   glGetIntegerv(GL_VIEWPORT, m.viewport);
+  if (replayState.active) {
+    GLdouble squashed[16];
+    squashProjection(replaySquash(m.viewport[3]), m.projection, squashed);
+    std::copy(squashed, squashed + 16, m.projection);
+  }
   return m;
 }
 
@@ -69,9 +80,13 @@ void resetView() {
 }
 
 void fitView() {
+  fitViewTo(scene);
+}
+
+void fitViewTo(const Scene& shown) {
   const float aspect = aspectRatio(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
   Camera camera;
-  if (!fitCamera(scene, aspect, camera)) {
+  if (!fitCamera(shown, aspect, camera)) {
     return;
   }
   // The reshape gives the projection for the new distance, so the mouse works from
@@ -82,7 +97,7 @@ void fitView() {
 }
 
 bool planePointAt(int x, int y, double& planeX, double& planeY) {
-  const Matrices m = currentMatrices();
+  const Matrices m = shownMatrices();
   const double winY = m.viewport[3] - y - 1;
   double near[3], far[3];
   if (gluUnProject(x, winY, 0, m.modelView, m.projection, m.viewport, &near[0], &near[1],
@@ -99,7 +114,7 @@ bool planePointAt(int x, int y, double& planeX, double& planeY) {
 }
 
 bool windowPointOf(double planeX, double planeY, double& x, double& y) {
-  const Matrices m = currentMatrices();
+  const Matrices m = shownMatrices();
   double winZ;
   if (gluProject(planeX, planeY, 0, m.modelView, m.projection, m.viewport, &x, &y, &winZ) !=
       GL_TRUE) {

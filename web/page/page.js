@@ -701,12 +701,17 @@
       edited();
     }
   }, true);
-  window.addEventListener('mousemove', function(event) {
+  // Whether the page takes a move or a release for itself: over the picture, or during
+  // a drag that began there; the program's handlers then do not see it.
+  function takenWhileEditing(event) {
     if (!state.editing || (dragged === null && event.target !== canvas)) {
-      return;
+      return false;
     }
     event.stopImmediatePropagation();
-    if (dragged === null) {
+    return true;
+  }
+  window.addEventListener('mousemove', function(event) {
+    if (!takenWhileEditing(event) || dragged === null) {
       return;
     }
     var typed = typedPointAt(canvasPixel(event));
@@ -716,10 +721,9 @@
     }
   }, true);
   window.addEventListener('mouseup', function(event) {
-    if (!state.editing || (dragged === null && event.target !== canvas)) {
+    if (!takenWhileEditing(event)) {
       return;
     }
-    event.stopImmediatePropagation();
     dragged = null;
     if (addressTimer !== null) {
       showAddress();  // the edit is done: the address holds it now

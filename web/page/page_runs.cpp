@@ -24,9 +24,8 @@
 #include "viewer/window.h"
 
 EM_JS(int, pageInputSize, (), { return lengthBytesUTF8(Module['pageInput']); });
-EM_JS(void, pageInputCopy, (char* to, int size), {
-  stringToUTF8(Module['pageInput'], to, size + 1);
-});
+EM_JS(void, pageInputCopy, (char* to, int size),
+      { stringToUTF8(Module['pageInput'], to, size + 1); });
 // The run's console: its bytes, and for each write the stream (1 standard output, 2
 // standard error), its length and how many input bytes had been read by then, as four
 // ints a write; then the input bytes read in all.
@@ -36,8 +35,11 @@ EM_JS(void, pageConsole, (const char* bytes, const int* writes, int writeCount, 
   for (var i = 0; i < writeCount; ++i) {
     var stream = HEAP32[(writes >> 2) + 3 * i];
     var size = HEAP32[(writes >> 2) + 3 * i + 1];
-    list.push({stream: stream, bytes: HEAPU8.slice(at, at + size),
-               consumed: HEAP32[(writes >> 2) + 3 * i + 2]});
+    list.push({
+      stream : stream,
+      bytes : HEAPU8.slice(at, at + size),
+      consumed : HEAP32[(writes >> 2) + 3 * i + 2]
+    });
     at += size;
   }
   Module['onConsole'](list, consumed);
@@ -76,15 +78,18 @@ ssize_t writeToRecord(void*, const char* bytes, size_t size) {
 // the order they were written in.
 template <int Stream>
 std::FILE* recordedStream() {
-  std::FILE* stream =
-      fopencookie(nullptr, "w", {nullptr, writeToRecord<Stream>, nullptr, nullptr});
+  std::FILE* stream = fopencookie(nullptr, "w", {nullptr, writeToRecord<Stream>, nullptr, nullptr});
   std::setvbuf(stream, nullptr, _IONBF, 0);
   return stream;
 }
 
-// The plane a page with no polygon offers to draw on: about 0 .. 10 by 0 .. 7.
-const Point EMPTY_PLANE_MIN(0, 0);
-const Point EMPTY_PLANE_MAX(10, 7);
+// The plane a page with no polygon offers to draw on: about 0 .. 10 by 0 .. 7, fitted
+// to the window as f fits a polygon.
+Scene emptyPlane() {
+  Scene plane;
+  plane.segments.push_back(Segment(Point(0, 0), Point(10, 7)));
+  return plane;
+}
 
 }  // namespace
 
@@ -117,8 +122,8 @@ EMSCRIPTEN_KEEPALIVE void pageRun(int keepView) {
   runConsolePhase(record.input, out, err);
   std::fclose(out);
   std::fclose(err);
-  pageConsole(record.bytes.data(), record.writes.data(),
-              static_cast<int>(record.writes.size() / 3), consumedSoFar());
+  pageConsole(record.bytes.data(), record.writes.data(), static_cast<int>(record.writes.size() / 3),
+              consumedSoFar());
   std::fclose(record.input);
   record.input = nullptr;
   if (viewerOpen) {
@@ -130,11 +135,12 @@ EMSCRIPTEN_KEEPALIVE void pageRun(int keepView) {
 // No polygon: an empty plane to draw on (keepView: in the view already shown).
 EMSCRIPTEN_KEEPALIVE void pageClear(int keepView) {
   resetPolygonState();
-  scene.minCorner = EMPTY_PLANE_MIN;
-  scene.maxCorner = EMPTY_PLANE_MAX;
   if (viewerOpen) {
     registerCallbacks();
     showNewPolygon(keepView != 0);
+    if (keepView == 0) {
+      fitViewTo(emptyPlane());
+    }
   }
 }
 
