@@ -74,9 +74,7 @@
       Module['_pageOpenViewer']();
       viewerOpen = true;
     }
-    if (state.ended) {
-      state.ended = false;
-    }
+    state.ended = false;
     canvas.hidden = !state.webGL;
   }
 
@@ -92,6 +90,9 @@
       var start = performance.now();
       Module['_pageRun'](keepView ? 1 : 0);
       state.runTimes.push(performance.now() - start);
+      if (state.runTimes.length > 1000) {
+        state.runTimes.shift();  // the latest thousand are enough for any figure
+      }
       state.ran = true;
       ++state.runs;
       afterRun();
