@@ -478,7 +478,7 @@ test('keys typed into the text area stay text; elsewhere h shows the help panel'
   assert.ok(help.includes('tipke i mis (razmaknica: algoritam korak po korak)'),
             `the panel's first line names the replay's key in ${help}`);
   assert.ok(help.includes('pomoc: popis tipki i misa') && help.includes('Esc, q'), `${help}`);
-  const under = await page.$eval('#prozor + .savjet', (p) => p.textContent.replace(/\s+/g, ' '));
+  const under = await page.$eval('#prozor ~ .savjet', (p) => p.textContent.replace(/\s+/g, ' '));
   assert.ok(under.includes('razmaknica pokrece algoritam korak po korak'), under);
   await pressKey(page, 'F1');
   assert.deepEqual(await overlayTexts(page), [], 'F1 hides it again');
