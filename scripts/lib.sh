@@ -40,9 +40,10 @@ snapshot_packages=(xvfb libgl1-mesa-dri xdotool imagemagick)
 # program's libraries, which CPack picks out with file; lintian checks the package and
 # man renders the manual page.
 package_packages=(dpkg-dev file lintian man-db groff-base)
-# The page: Debian's emscripten builds it; the browser suite drives Debian's chromium.
+# The page: Debian's emscripten builds it; the browser suite drives Debian's chromium and
+# Firefox ESR (on Xvfb, from x_test_packages).
 web_packages=(cmake make emscripten)
-browser_test_packages=(chromium)
+browser_test_packages=(chromium firefox-esr)
 
 # Node.js and npm for the browser suite. A Node.js from elsewhere (with its own npm)
 # stays as it is: Debian's npm package would replace it.
