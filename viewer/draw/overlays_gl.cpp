@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scene/triangulation_record.h"
+#include "viewer/draw/glyph_atlas_gl.h"
 #include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_state.h"
@@ -30,6 +31,10 @@ void drawLabels(const GLint viewport[4]) {
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   // The table as ordered: the clipping has since emptied the vertex table.
   const OrderingRecord& ordering = triangulationRecord.ordering;
+  static std::vector<Label> labels;
+  labels.resize(static_cast<std::size_t>(ordering.count));
+  static std::vector<BatchText> batch;
+  batch.clear();
   for (int i = 0; i < ordering.count; ++i) {
     const Point v = orderedPoint(ordering, i);
     WindowPoint p;
@@ -37,18 +42,17 @@ void drawLabels(const GLint viewport[4]) {
         GL_TRUE) {
       continue;
     }
-    Label label;
+    Label& label = labels[static_cast<std::size_t>(i)];
     if (!placeLabel(i, ordering.order[i], p, viewport[2], viewport[3], label)) {
       continue;
     }
     // A halo in the background's colour keeps the text readable across lines.
-    colour(LABEL_HALO_COLOUR);
     for (const Step& d : HALO) {
-      text(label.x + d.dx, label.y + d.dy, LABEL_FONT, label.text.c_str());
+      batch.push_back({label.x + d.dx, label.y + d.dy, LABEL_HALO_COLOUR, &label.text});
     }
-    colour(LABEL_COLOUR);
-    text(label.x, label.y, LABEL_FONT, label.text.c_str());
+    batch.push_back({label.x, label.y, LABEL_COLOUR, &label.text});
   }
+  drawTextBatch(LABEL_FONT, batch);
 }
 
 // The panel hangs from the window's top left corner (below the replay's caption): keys in one

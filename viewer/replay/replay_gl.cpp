@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "viewer/draw/glyph_atlas_gl.h"
 #include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_state.h"
@@ -101,20 +102,25 @@ struct PlacedText {
 };
 
 void drawHalos(const std::vector<PlacedText>& placed) {
-  glEnable(GL_SCISSOR_TEST);
+  static std::vector<PixelBox> boxes;
+  boxes.clear();
   for (const PlacedText& t : placed) {
-    fillRect(t.x - HALO_MARGIN, t.y - LABEL_DESCENT - HALO_MARGIN,
-             textWidth(LABEL_FONT, t.text->c_str()) + 2 * HALO_MARGIN,
-             LABEL_ASCENT + LABEL_DESCENT + 2 * HALO_MARGIN, LABEL_HALO_COLOUR);
+    boxes.push_back({t.x - HALO_MARGIN, t.y - LABEL_DESCENT - HALO_MARGIN,
+                     textWidth(LABEL_FONT, t.text->c_str()) + 2 * HALO_MARGIN,
+                     LABEL_ASCENT + LABEL_DESCENT + 2 * HALO_MARGIN});
   }
-  glDisable(GL_SCISSOR_TEST);
+  drawRectBatch(boxes, LABEL_HALO_COLOUR);
 }
 
-void drawTexts(const std::vector<PlacedText>& placed, std::size_t from, std::size_t to, Rgb c) {
-  colour(c);
-  for (std::size_t k = from; k < to; ++k) {
-    text(placed[k].x, placed[k].y, LABEL_FONT, placed[k].text->c_str());
+// The labels in their colour, then the numbers in theirs, in one batch.
+void drawTexts(const std::vector<PlacedText>& placed, std::size_t labels) {
+  static std::vector<BatchText> batch;
+  batch.clear();
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    batch.push_back(
+        {placed[k].x, placed[k].y, k < labels ? LABEL_COLOUR : NUMBER_COLOUR, placed[k].text});
   }
+  drawTextBatch(LABEL_FONT, batch);
 }
 
 }  // namespace
@@ -202,8 +208,7 @@ void drawReplayText() {
     // Every halo first, then the text in two colours: bitmaps drawn in a row, with no
     // clear or colour change between them, are the cheap case for the renderer.
     drawHalos(placed);
-    drawTexts(placed, 0, labels, LABEL_COLOUR);
-    drawTexts(placed, labels, placed.size(), NUMBER_COLOUR);
+    drawTexts(placed, labels);
   }
   drawCaption(viewport);
   glPopAttrib();
