@@ -205,8 +205,8 @@ void drawReplayText() {
         placed.push_back({x + 3, y + 3, &n.text});
       }
     }
-    // Every halo first, then the text in two colours: bitmaps drawn in a row, with no
-    // clear or colour change between them, are the cheap case for the renderer.
+    // Every halo first, then the text in two colours: two batches for the whole step,
+    // where a patch and a bitmap for each label would cost the renderer a flush each.
     drawHalos(placed);
     drawTexts(placed, labels);
   }
