@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "viewer/draw/labels.h"
+
 // Where a bitmap font's glyphs sit in an atlas texture, and the quads that draw a string
 // from it pixel for pixel as the font's own bitmaps would. The glyphs are drawn once into
 // cells, each around its raster origin with room on every side, and read back; each
@@ -14,10 +16,8 @@
 constexpr int FIRST_GLYPH = 32;
 constexpr int LAST_GLYPH = 126;
 
-// A rectangle in pixels or texels: left, bottom, width, height.
-struct PixelBox {
-  int x = 0, y = 0, width = 0, height = 0;
-};
+// A rectangle of window pixels or of texels: the lower left corner and the size.
+using PixelBox = LabelBox;
 
 struct AtlasGlyph {
   int advance = 0;               // how far the raster position moves past it
