@@ -42,10 +42,10 @@ inline bool crossInPlane(const Point& p1, const Point& p2, const Point& p3, cons
 // n* = A* - B*. With u = 2^-24, a difference carries a relative error of at most u (none
 // when it is subnormal), a product u more (or an absolute 2^-150 where it underflows),
 // and the subtraction u of its result, so
-//   |n - n*| <= 3.001 u (|a| + |b|) + 1.001 u |n| + 2^-148 <= 4.002 u (|a| + |b|) + 2^-148.
-// This returns 8 u (|a| + |b|) + 2^-140 computed in float, at least
-// 7 u (|a| + |b|) + 2^-141 after its roundings: nearly 3 u (|a| + |b|) more than the
-// bound, which is what absorbs the roundings of the comparisons it enters.
+//   |n - n*| <= 3.001 u (|a| + |b|) + 1.001 u |n| + 2^-148 <= 4.01 u (|a| + |b|) + 2^-148,
+// as |n| <= (1 + u)(|a| + |b|). This returns 8 u (|a| + |b|) + 2^-140 computed in float,
+// at least 7.99 u (|a| + |b|) + 2^-141 after its roundings: nearly 4 u (|a| + |b|) more
+// than the bound, which is what absorbs the roundings of the comparisons it enters.
 inline float figureError(float a, float b) {
   constexpr float EIGHT_U = 0x1p-21f, TINY = 0x1p-140f;
   return (std::fabs(a) + std::fabs(b)) * EIGHT_U + TINY;
