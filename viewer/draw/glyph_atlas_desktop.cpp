@@ -147,6 +147,14 @@ void drawTextBatch(void* font, const std::vector<BatchText>& texts) {
       return;
     }
   }
+  // In feedback or selection mode nothing is rasterised: no atlas could be read back,
+  // and the bitmaps give the tokens a caller reads.
+  GLint mode = GL_RENDER;
+  glGetIntegerv(GL_RENDER_MODE, &mode);
+  if (mode != GL_RENDER) {
+    drawTextsOneByOne(font, texts);
+    return;
+  }
   const Atlas& atlas = atlasFor(font);
   if (!atlas.usable) {
     drawTextsOneByOne(font, texts);

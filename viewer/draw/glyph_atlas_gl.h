@@ -12,7 +12,8 @@
 // alpha-tested quads in one batch; every GL state the batch sets is given back, the
 // current colour included. Where framebuffer objects are missing, on the page (whose
 // text is HTML), and for a string with a character outside printable ASCII, they are
-// drawn one by one with glutBitmapString, as text() draws them.
+// drawn one by one with glutBitmapString, as text() draws them; so too in feedback or
+// selection mode.
 struct BatchText {
   int x = 0, y = 0;
   Rgb colour;
