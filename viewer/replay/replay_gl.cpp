@@ -10,6 +10,8 @@
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
+#include "viewer/replay/selection_gl.h"
+#include "viewer/replay/selection_style.h"
 #include "viewer/replay/shown_step.h"
 
 namespace {
@@ -141,6 +143,7 @@ void drawReplayScene() {
     vertex(t.c);
   }
   glEnd();
+  drawExplanationFill();
   colour(RAY_COLOUR);
   glBegin(GL_LINES);
   for (const Segment& r : step.rays) {
@@ -151,7 +154,9 @@ void drawReplayScene() {
   for (const Segment& s : step.segments) {
     drawStepSegment(s);
   }
+  drawExplanation();
   drawCaptionPanel();
+  drawSelectedRing();
   for (int i : step.passedOver) {
     if (i >= 0 && i < static_cast<int>(step.vertices.size())) {
       const StepVertex& v = step.vertices[i];
@@ -163,6 +168,9 @@ void drawReplayScene() {
       drawDot(v.point, markSize(v.mark) + RING_EXTRA, Rgb{0, 0, 0});
     }
     drawDot(v.point, markSize(v.mark), markColour(v.mark));
+    if (markHollow(v.mark)) {
+      drawDot(v.point, markSize(v.mark) - 2 * HOLLOW_WALL, HOLE_COLOUR);
+    }
   }
   glPopAttrib();
   glLoadMatrixd(projection);

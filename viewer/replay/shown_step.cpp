@@ -14,13 +14,32 @@ const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record
   return kept.shown;
 }
 
+const Explanation& currentExplanation(ShownStep& kept, const TriangulationRecord& record, int step,
+                                      int selected) {
+  if (kept.explainedStep != step || kept.explainedSelected != selected) {
+    kept.explanation = explainVertex(record, step, selected);
+    kept.explainedStep = step;
+    kept.explainedSelected = selected;
+  }
+  return kept.explanation;
+}
+
 const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
-                                               int step, int windowWidth) {
+                                               int step, int windowWidth, int selected) {
   const ReplayStep& shown = currentStep(kept, record, step);
-  if (kept.wrappedStep != step || kept.wrappedWidth != windowWidth) {
-    kept.captionLines = wrapCaption(shown.caption, captionWidth(windowWidth));
+  if (kept.wrappedStep != step || kept.wrappedWidth != windowWidth ||
+      kept.wrappedSelected != selected) {
+    const Explanation& explained = currentExplanation(kept, record, step, selected);
+    if (explained.shown && !shown.caption.empty()) {
+      std::vector<std::string> caption = shown.caption;
+      caption.insert(caption.end() - 1, explained.line);
+      kept.captionLines = wrapCaption(caption, captionWidth(windowWidth));
+    } else {
+      kept.captionLines = wrapCaption(shown.caption, captionWidth(windowWidth));
+    }
     kept.wrappedStep = step;
     kept.wrappedWidth = windowWidth;
+    kept.wrappedSelected = selected;
   }
   return kept.captionLines;
 }
@@ -30,5 +49,10 @@ const ReplayStep& windowStep() {
 }
 
 const std::vector<std::string>& windowCaption(int windowWidth) {
-  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth);
+  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth,
+                        replayState.selected);
+}
+
+const Explanation& windowExplanation() {
+  return currentExplanation(shownStep, triangulationRecord, replayState.step, replayState.selected);
 }

@@ -34,6 +34,7 @@ TEST(KeyBindings, EveryKeyOfTheWindowDoesItsAction) {
       {"Left", true, SPECIAL_KEY_LEFT, KeyAction::REPLAY_BACK},
       {"Home", true, SPECIAL_KEY_HOME, KeyAction::REPLAY_FIRST},
       {"End", true, SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE},
+      {"Tab", false, '\t', KeyAction::REPLAY_EXPLAIN},
       {"Q, with Caps Lock", false, 'Q', KeyAction::QUIT},
       {"L, with Shift", false, 'L', KeyAction::TOGGLE_LABELS},
       {"an unbound letter", false, 'x', KeyAction::NONE},
@@ -90,6 +91,7 @@ TEST(HelpLines, EveryKeyAndMouseBindingOnceInTheFontsLetters) {
                                   "Backspace, strelica lijevo",
                                   "Home",
                                   "End",
+                                  "Tab, klik na teme",
                                   "lijevi gumb",
                                   "srednji gumb",
                                   "desni gumb, lijevi sa srednjim"};
