@@ -13,11 +13,10 @@
 
 namespace {
 
-// Has all three kinds on its outline step: ordered (0,6) (6,3) (7,3) (5,4) (2,9) (1,8).
-const char* const HEXAGON = "6\n6 3\n7 3\n5 4\n2 9\n1 8\n0 6\n";
-// Its third pass reads a flag taken while the second pass's ear, typed 1., was still in
-// the table, and the edge that blocked runs through it.
-const char* const HEPTAGON = "7\n5 4\n7 0\n0 5\n1 6\n7 5\n0 9\n8 5\n";
+// examples/crossing.txt has an ear, a cone that fails and a crossing on its outline
+// step: ordered (0,6) (6,3) (7,3) (5,4) (2,9) (1,8). The third pass of
+// examples/cut-before.txt reads a flag taken while the second pass's ear, typed 1., was
+// still in the table, and the edge that blocked runs through it.
 
 std::vector<std::string> linesOf(int step) {
   std::vector<std::string> lines;
@@ -49,14 +48,14 @@ TEST(Selection, EveryVertexsLineWordForWord) {
        {"teme 0 je uho: spojnica 3-1 je dijagonala", "teme 1 je uho: spojnica 0-2 je dijagonala",
         "teme 2 je uho: spojnica 1-3 je dijagonala", "teme 3 je uho: spojnica 2-0 je dijagonala"}},
       {"the hexagon's outline",
-       HEXAGON,
+       example("crossing.txt"),
        2,
        {"teme 0 nije uho: spojnica 5-1 sijece brid 2-3",
         "teme 1 je uho: spojnica 0-2 je dijagonala", "teme 2 je uho: spojnica 1-3 je dijagonala",
         "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut",
         "teme 4 je uho: spojnica 3-5 je dijagonala", "teme 5 je uho: spojnica 4-0 je dijagonala"}},
       {"an edge through a vertex cut before, by its typed number",
-       HEPTAGON,
+       example("cut-before.txt"),
        5,
        {"teme 0 nije uho: spojnica 4-1 kod 4 ne ulazi u mnogokut",
         "teme 1 nije uho: spojnica 0-2 sijece brid 1.-1",
@@ -71,7 +70,7 @@ TEST(Selection, EveryVertexsLineWordForWord) {
 }
 
 TEST(Selection, WhatThePictureAddsForEachKind) {
-  runOn(HEXAGON);
+  runOn(example("crossing.txt"));
   // A crossing: the edge 2-3, met where the candidate 5-1 runs through vertex 3.
   const Explanation crossing = explainVertex(triangulationRecord, 2, 0);
   EXPECT_EQ(crossing.kind, VerdictKind::CROSSING);
@@ -114,7 +113,7 @@ TEST(Selection, WhatThePictureAddsForEachKind) {
   EXPECT_EQ(ear.ear[2].x, 7);
 
   // The edge through the vertex cut before is drawn where that vertex is drawn.
-  runOn(HEPTAGON);
+  runOn(example("cut-before.txt"));
   const Explanation typed = explainVertex(triangulationRecord, 5, 1);
   EXPECT_EQ(typed.edge.a.x, 5);
   EXPECT_EQ(typed.edge.a.y, 4) << "the point typed first";
