@@ -227,19 +227,20 @@ TEST_F(Replay, LShowsTheLabelsOfACrowdedStep) {
   expectBack(XK_l, ordering, "l again");
 }
 
-// Replay keys mixed with the view's keys, presses, drags and resizes; afterwards End,
-// the toggles switched off, the first size and r give back the first picture.
+// Replay keys (Tab and the storm's clicks selecting vertices too) mixed with the view's
+// keys, presses, drags and resizes; afterwards End, the toggles switched off, the first
+// size and r give back the first picture.
 TEST_F(Replay, SurvivesAStormOfReplayKeysAndTheMouse) {
   open(example("star.txt"));
-  const KeySym keys[] = {XK_space, XK_BackSpace, XK_Left, XK_Right, XK_Home,
-                         XK_End,   XK_l,         XK_h,    XK_r,     XK_f};
+  const KeySym keys[] = {XK_space, XK_BackSpace, XK_Left, XK_Right, XK_Home, XK_End,
+                         XK_Tab,   XK_l,         XK_h,    XK_r,     XK_f};
   Storm storm(9, {3, 2, 2, 1, 5});
   int labels = 0, help = 0, replayKeys = 0;
   storm.run(dpy(), window_, 400, [&] {
-    const int k = storm.pick(0, 9);
+    const int k = storm.pick(0, 10);
     labels += keys[k] == XK_l;
     help += keys[k] == XK_h;
-    replayKeys += k < 6;
+    replayKeys += k < 7;
     key(keys[k]);
   });
   ASSERT_TRUE(program_->running());

@@ -21,7 +21,9 @@ constexpr float FAILED_WIDTH = 4;
 constexpr Rgb CONE_SHADE{1, 0.75f, 0.75f};  // the inside angle at the failed cone
 constexpr Rgb EAR_OUTLINE{0, 0.45f, 0};     // an ear's triangle
 constexpr float EAR_OUTLINE_WIDTH = 2;
-constexpr float MEETING_SIZE = 9;  // the meeting point: a black square, red inside
+// The meeting point: a black square, red inside, wide enough to show around a vertex's
+// dot where the candidate runs through that vertex.
+constexpr float MEETING_SIZE = 14;
 // The selected vertex's ring, SELECTED_RING_EXTRA pixels wider than its dot with both
 // the rings it may have.
 constexpr Rgb SELECTED_RING{0, 0.55f, 0.75f};
