@@ -1,5 +1,6 @@
 #include "viewer/replay/shown_step.h"
 
+#include "viewer/draw/overlay_state.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_state.h"
@@ -25,20 +26,21 @@ const Explanation& currentExplanation(ShownStep& kept, const TriangulationRecord
 }
 
 const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
-                                               int step, int windowWidth, int selected) {
+                                               int step, int windowWidth, const CaptionFont& font,
+                                               bool labelsOn, int selected) {
   const ReplayStep& shown = currentStep(kept, record, step);
-  if (kept.wrappedStep != step || kept.wrappedWidth != windowWidth ||
-      kept.wrappedSelected != selected) {
+  if (kept.wrappedStep != step || kept.wrappedWidth != windowWidth || kept.wrappedFont != &font ||
+      kept.wrappedLabels != labelsOn || kept.wrappedSelected != selected) {
+    std::vector<std::string> caption = shownCaption(shown, labelsOn);
     const Explanation& explained = currentExplanation(kept, record, step, selected);
-    if (explained.shown && !shown.caption.empty()) {
-      std::vector<std::string> caption = shown.caption;
+    if (explained.shown && !caption.empty()) {
       caption.insert(caption.end() - 1, explained.line);
-      kept.captionLines = wrapCaption(caption, captionWidth(windowWidth));
-    } else {
-      kept.captionLines = wrapCaption(shown.caption, captionWidth(windowWidth));
     }
+    kept.captionLines = wrapCaption(caption, captionWidth(windowWidth), font.width);
     kept.wrappedStep = step;
     kept.wrappedWidth = windowWidth;
+    kept.wrappedFont = &font;
+    kept.wrappedLabels = labelsOn;
     kept.wrappedSelected = selected;
   }
   return kept.captionLines;
@@ -48,9 +50,9 @@ const ReplayStep& windowStep() {
   return currentStep(shownStep, triangulationRecord, replayState.step);
 }
 
-const std::vector<std::string>& windowCaption(int windowWidth) {
-  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth,
-                        replayState.selected);
+const std::vector<std::string>& windowCaption(int windowWidth, const CaptionFont& font) {
+  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth, font,
+                        overlayState.labels, replayState.selected);
 }
 
 const Explanation& windowExplanation() {

@@ -179,7 +179,8 @@ TEST(Selection, TheCaptionGainsTheLineBeforeItsStepCount) {
   runOn(PENTAGON_INPUT);
   ShownStep kept;
   const std::vector<std::string> plain = currentCaption(kept, triangulationRecord, 3, 1024);
-  const std::vector<std::string> selected = currentCaption(kept, triangulationRecord, 3, 1024, 0);
+  const std::vector<std::string> selected =
+      currentCaption(kept, triangulationRecord, 3, 1024, fixedCaptionFont(), false, 0);
   ASSERT_EQ(selected.size(), plain.size() + 1);
   EXPECT_EQ(selected.front(), "prolaz 1: preskoceni 0, uho 1");
   EXPECT_EQ(selected[selected.size() - 2],
