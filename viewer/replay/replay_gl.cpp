@@ -27,7 +27,7 @@ int largeCaptionWidth(const std::string& line) {
 
 // High contrast draws every line of the step this much wider.
 float lineWidth(float width) {
-  return overlayState.highContrast ? width + CONTRAST_EXTRA_WIDTH : width;
+  return replayLineWidth(width, overlayState.highContrast);
 }
 
 // A vertex's dot with its black ring, if it has one.

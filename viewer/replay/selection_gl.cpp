@@ -1,6 +1,7 @@
 #include "viewer/replay/selection_gl.h"
 
 #include "viewer/draw/immediate_gl.h"
+#include "viewer/draw/overlay_state.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/selection.h"
@@ -9,8 +10,13 @@
 
 namespace {
 
+// Wider in high contrast, as every line of the step.
+void lineWidth(float width) {
+  glLineWidth(replayLineWidth(width, overlayState.highContrast));
+}
+
 void wideSegment(const Segment& s, float width, Rgb c) {
-  glLineWidth(width);
+  lineWidth(width);
   colour(c);
   glBegin(GL_LINES);
   vertex(s.a);
@@ -47,7 +53,7 @@ void drawExplanation() {
     return;
   }
   if (e.kind == VerdictKind::DIAGONAL) {
-    glLineWidth(EAR_OUTLINE_WIDTH);
+    lineWidth(EAR_OUTLINE_WIDTH);
     colour(EAR_OUTLINE);
     glBegin(GL_LINE_LOOP);
     for (const Point& p : e.ear) {
@@ -55,7 +61,7 @@ void drawExplanation() {
     }
     glEnd();
   }
-  glLineWidth(CANDIDATE_WIDTH);
+  lineWidth(CANDIDATE_WIDTH);
   colour(CANDIDATE_COLOUR);
   glBegin(GL_LINES);
   for (const Segment& s : e.dashes) {
