@@ -189,6 +189,10 @@ TEST(Manual, RendersWithoutWarningsAndNamesEveryBindingOfTheKeyTable) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
   EXPECT_NE(text.find("triangulate " TRIANGULATE_VERSION), std::string::npos) << "the version";
+  for (const fs::directory_entry& entry : fs::directory_iterator(EXAMPLES_DIR)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_NE(text.find(name), std::string::npos) << "the example " << name;
+  }
   for (const HelpLine& line : helpLines()) {
     EXPECT_TRUE(namesBinding(text, line.keys, line.meaning)) << line.keys << ": " << line.meaning;
   }
