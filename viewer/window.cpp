@@ -8,6 +8,24 @@
 #include "viewer/input/mouse_gl.h"
 #include "viewer/pacing/pacing_gl.h"
 
+namespace {
+
+// An input callback followed by a frame: whatever it did (a key that only some later
+// binding gives a meaning, a click, a drag step, a new size), the picture may have
+// changed, so none of them has to ask for the frame that shows it.
+template <auto callback>
+struct ThenDraw;
+
+template <typename... Args, void (*callback)(Args...)>
+struct ThenDraw<callback> {
+  static void call(Args... args) {
+    callback(args...);
+    markPictureChanged();
+  }
+};
+
+}  // namespace
+
 void openWindow(int argc, char** argv) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH);  // 18: RGBA, double-buffered, depth
@@ -25,11 +43,11 @@ void startViewer(int argc, char** argv) {
 
   glutDisplayFunc(display);
   glutIdleFunc(display);
-  glutMouseFunc(mouse);
-  glutMotionFunc(motion);
-  glutReshapeFunc(reshape);
-  glutKeyboardFunc(keyboard);
-  glutSpecialFunc(specialKey);
+  glutMouseFunc(ThenDraw<mouse>::call);
+  glutMotionFunc(ThenDraw<motion>::call);
+  glutReshapeFunc(ThenDraw<reshape>::call);
+  glutKeyboardFunc(ThenDraw<keyboard>::call);
+  glutSpecialFunc(ThenDraw<specialKey>::call);
   announceKeys();
   glutMainLoop();
 }

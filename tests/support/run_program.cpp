@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds) {
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
@@ -25,6 +27,19 @@ bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds) {
 
 void endWithParent() {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+int endProcess(pid_t pid, int signal, const char* what, double timeoutSeconds) {
+  kill(pid, signal);
+  int status = -1;
+  const auto reaped = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
+  if (waitUntil(reaped, timeoutSeconds)) {
+    return status;
+  }
+  ADD_FAILURE() << what << " (process " << pid << ") did not end within " << timeoutSeconds
+                << " s of signal " << signal << "; killed";
+  kill(pid, SIGKILL);
+  return waitUntil(reaped, 10) ? status : -1;
 }
 
 namespace {
@@ -140,9 +155,8 @@ void ChildProcess::end(int signal) {
   if (pid_ <= 0) {
     return;
   }
-  kill(pid_, signal);
-  int status;
-  if (waitpid(pid_, &status, 0) == pid_) {
+  const int status = endProcess(pid_, signal, "the program");
+  if (status != -1) {
     status_ = decodeStatus(status);
   }
   pid_ = -1;
