@@ -109,7 +109,7 @@ function desktop(input, drag = []) {
   });
 }
 
-// The page at an address, once it has drawn two frames or refused its input.
+// The page at an address, once it has drawn its first picture or refused its input.
 async function open(hash) {
   const page = await browser.newPage();
   await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
@@ -125,13 +125,16 @@ async function open(hash) {
   return page;
 }
 
-// Waits until the program has drawn `more` frames beyond those it has; at once when the
-// page did not run it.
-async function settle(page, more = 2) {
-  const seen = await page.evaluate(() => window.triangulatePage.frames);
+// Waits until the page shows every event sent so far; at once when the page did not
+// run the program. The program draws on the first animation frame after a change, and
+// draws nothing when nothing changed: once its first frame is out, the second of two
+// animation frames asked for now comes after the program's own of the first.
+async function settle(page) {
   await page.waitForFunction(
-      (want) => !window.triangulatePage.ran || window.triangulatePage.frames >= want,
-      {timeout: 20000}, seen + more);
+      () => !window.triangulatePage.ran || window.triangulatePage.frames >= 1, {timeout: 20000});
+  await page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  }));
 }
 
 async function pageState(page) {
@@ -358,7 +361,8 @@ test('running another polygon reloads the page with its address', async () => {
   });
   await page.click('#pokreni');
   await page.waitForFunction(
-      () => window.before === undefined && window.triangulatePage?.frames >= 2, {timeout: 20000});
+      () => window.before === undefined && window.triangulatePage?.frames >= 1, {timeout: 20000});
+  await settle(page);
   const state = await pageState(page);
   assert.equal(await page.evaluate(() => location.hash), '#4,0,0,2,0,2,2,0,2');
   assert.equal(state.console, want.console);
@@ -475,6 +479,20 @@ async function waitForFile(path) {
   }
   throw new Error(`${path} did not appear`);
 }
+
+test('a still page draws no frame; any key is followed by one', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const frames = (await pageState(page)).frames;
+  await page.evaluate(() => new Promise((resolve) => {
+    let left = 10;
+    const tick = () => (--left === 0 ? resolve() : requestAnimationFrame(tick));
+    requestAnimationFrame(tick);
+  }));
+  assert.equal((await pageState(page)).frames, frames, 'frames in ten animation frames');
+  await pressKey(page, 'x');  // bound to nothing, and a frame all the same
+  assert.ok((await pageState(page)).frames > frames, 'no frame after a key');
+  await page.close();
+});
 
 test('q ends the program as closing its window would', async () => {
   const page = await open(commaAddress(example('pentagon.txt')));
