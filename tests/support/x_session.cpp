@@ -148,15 +148,23 @@ bool viewable(Display* display, Window window) {
   return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
-// Whether any pixel of the window's covered corner still has the cover's colour.
+// Whether any pixel of the window's covered corner (the part of the cover over the
+// window, which may be smaller) still has the cover's colour; true also while the
+// window cannot be read, since then nothing says it was painted.
 bool coverLeft(Display* display, Window window) {
-  XImage* x = XGetImage(display, window, 0, 0, COVER_SIZE, COVER_SIZE, AllPlanes, ZPixmap);
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) {
+    return true;
+  }
+  const int width = std::min(COVER_SIZE, attributes.width);
+  const int height = std::min(COVER_SIZE, attributes.height);
+  XImage* x = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
   if (x == nullptr) {
-    return true;  // too small or gone: nothing painted there that can be seen
+    return true;
   }
   bool left = false;
-  for (int y = 0; y < COVER_SIZE && !left; ++y) {
-    for (int col = 0; col < COVER_SIZE && !left; ++col) {
+  for (int y = 0; y < height && !left; ++y) {
+    for (int col = 0; col < width && !left; ++col) {
       left = (XGetPixel(x, col, y) & 0xffffff) == COVER;
     }
   }
