@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -30,11 +31,15 @@ void endWithParent() {
 }
 
 int endProcess(pid_t pid, int signal, const char* what, double timeoutSeconds) {
-  kill(pid, signal);
   int status = -1;
   const auto reaped = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
-  if (waitUntil(reaped, timeoutSeconds)) {
-    return status;
+  // Sent again every second: a server that handles the signal can take it just before
+  // it goes to sleep and sleep on (Xvfb, rarely, under load); the next one wakes it.
+  for (double waited = 0; waited < timeoutSeconds; waited += 1) {
+    kill(pid, signal);
+    if (waitUntil(reaped, std::min(1.0, timeoutSeconds - waited))) {
+      return status;
+    }
   }
   ADD_FAILURE() << what << " (process " << pid << ") did not end within " << timeoutSeconds
                 << " s of signal " << signal << "; killed";

@@ -17,8 +17,9 @@ bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds);
 // For a process just forked: it is killed when the test process ends.
 void endWithParent();
 
-// Sends the signal to the process and reaps it, waiting at most timeoutSeconds; one
-// that has not ended by then is killed (SIGKILL), and the test fails, naming what.
+// Sends the signal to the process (again every second) and reaps it, waiting at most
+// timeoutSeconds; one that has not ended by then is killed (SIGKILL), and the test
+// fails, naming what.
 // The process's wait status, or -1 when even SIGKILL did not end it in time.
 int endProcess(pid_t pid, int signal, const char* what, double timeoutSeconds = 20);
 
