@@ -973,8 +973,9 @@ async function animationFrameRate(page, ms) {
 
 // The live drag's figures: the run in place behind each step of the drag (the console
 // phase and the new scene), and the frames a second while a vertex of a 100-vertex
-// polygon follows the mouse, beside the animation frames a second the browser gives
-// (the software WebGL's drawing of 200 segments must keep up with them).
+// polygon follows the mouse, beside the steps a second and the animation frames a
+// second the browser gives (the software WebGL's drawing of 200 segments must keep up
+// with the fewer).
 test('a live drag of a 100-vertex polygon: frames a second and the run in place', {skip: CHROMIUM_ONLY}, async (t) => {
   const values = ['100'];
   for (let i = 0; i < 100; ++i) {
@@ -1002,12 +1003,15 @@ test('a live drag of a 100-vertex polygon: frames a second and the run in place'
   const times = state.runTimes.sort((a, b) => a - b);
   const median = times[Math.floor(times.length / 2)];
   const fps = (after[0] - before[0]) / ((after[1] - before[1]) / 1000);
+  // A frame for each step, or for each animation frame when the steps come faster.
+  const steps = 300 / ((after[1] - before[1]) / 1000);
   t.diagnostic(`${times.length} runs in place, median ${median.toFixed(2)} ms, ` +
                `slowest ${times[times.length - 1].toFixed(2)} ms; ${fps.toFixed(1)} frames a ` +
                `second while dragging, ${still.toFixed(1)} animation frames a second`);
   assert.ok(times.length > 10, 'the drag ran the program live');
   assert.ok(median < 2, `median run in place ${median} ms`);
-  assert.ok(fps > 0.8 * still, `${fps} frames a second while dragging, ${still} animation frames`);
+  assert.ok(fps > 0.8 * Math.min(still, steps),
+            `${fps} frames a second while dragging, ${steps} steps, ${still} animation frames`);
   assert.equal(await page.evaluate(() => location.hash), '#' + valuesOfText(state.text).join(','));
   assert.deepEqual(page.errors, []);
   await page.close();
