@@ -15,6 +15,7 @@
 #include "tests/support/examples.h"
 #include "tests/support/run_program.h"
 #include "tests/support/trace.h"
+#include "tests/support/typical_session.h"
 #include "viewer/input/help_lines.h"
 
 namespace {
@@ -24,9 +25,6 @@ std::string usage() {
   printUsage(text.file());
   return text.text();
 }
-
-// Without a display the console phase runs in full, then freeglut gives up.
-const std::string NO_DISPLAY = "failed to open display";
 
 TEST(CommandLine, HelpAndVersionAnswerWithoutReadingOrADisplay) {
   struct Case {
@@ -124,12 +122,7 @@ TEST(CommandLine, AnInstalledCopyRunsTheTypicalSession) {
   struct stat info {};
   ASSERT_EQ(stat(installed.c_str(), &info), 0) << installed;
   EXPECT_TRUE(info.st_mode & S_IXUSR) << "not executable";
-  const ProgramRun run = runProgram({installed.string()}, example("pentagon.txt"));
-  EXPECT_EQ(run.out, example("pentagon.out"));
-  EXPECT_NE(run.err.find(NO_DISPLAY), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find("triangulate: "), std::string::npos) << run.err;
-  EXPECT_EQ(runProgram({installed.string(), "--version"}, "").out,
-            "triangulate " TRIANGULATE_VERSION "\n");
+  expectTypicalSession(installed.string(), example("pentagon.txt"));
   std::filesystem::remove_all(prefix);
 }
 
