@@ -102,6 +102,7 @@ function desktop(input, drag = []) {
       }
       resolve({
         console: readFileSync(join(dir, 'console.txt'), 'latin1'),
+        errors: readFileSync(join(dir, 'errors.txt'), 'latin1'),
         first: readPpm(join(dir, 'first.ppm')),
         dragged: drag.length ? readPpm(join(dir, 'dragged.ppm')) : null,
       });
@@ -138,6 +139,7 @@ async function pageState(page) {
   return page.evaluate(() => ({
     ...window.triangulatePage,
     console: document.getElementById('konzola').textContent,
+    errors: document.getElementById('greske').textContent,
     message: document.getElementById('poruka').textContent,
     text: document.getElementById('ulaz').value,
   }));
@@ -244,6 +246,7 @@ for (const name of ['pentagon', 'square', 'star', 'collinear']) {
     const state = await pageState(page);
     assert.equal(state.ran, true);
     assert.equal(state.console, want.console);
+    assert.equal(state.errors, want.errors);
     assertSamePicture(await canvasPixels(page), want.first, 'first frame');
     assert.deepEqual(page.errors, []);
     t.diagnostic(`first frame ${state.firstFrameMs.toFixed(0)} ms after navigation`);
@@ -358,7 +361,8 @@ for (const [name, input, commas, picture] of EDGES) {
     const state = await pageState(page);
     assert.equal(state.ran, true, state.message);
     assert.equal(state.console, want.console);
-    assert.equal(await page.$eval('#greske', (e) => e.textContent), '');
+    assert.equal(state.errors, '');
+    assert.equal(want.errors, '');
     if (picture) {
       assertSamePicture(await canvasPixels(page), want.first, 'first frame');
     }
