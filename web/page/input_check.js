@@ -13,6 +13,9 @@ var inputCheck = (function() {
   var COUNT = /^[+-]?[0-9]+$/;
   var DECIMAL = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$/;
   var DECIMAL_COMMA = /^[+-]?([0-9]+,[0-9]*|,[0-9]+)([eE][+-]?[0-9]+)?$/;
+  // A token whose reading stops at a comma with a digit after it (2,1; 0.5,1): the comma
+  // may as well have been meant to separate x from y.
+  var COMMA_BEFORE_DIGIT = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)?([eE][+-]?[0-9]+)?,[0-9]/;
   // A decimal number's digits before and after the point, and its exponent.
   var DECIMAL_PARTS = /^[+-]?([0-9]*)\.?([0-9]*)(?:[eE]([+-]?[0-9]+))?$/;
 
@@ -108,15 +111,14 @@ var inputCheck = (function() {
 
   function checkCoordinate(token, i) {
     var name = capitalised(valueName(i).nominative);
+    // As the program's own message says.
+    var separate = COMMA_BEFORE_DIGIT.test(token) ? '; x i y odvoji razmakom' : '';
     if (DECIMAL_COMMA.test(token)) {
-      // Before a digit the comma may as well have been meant to separate x from y (2,1),
-      // as the program's own message says.
-      var separate = /,[0-9]/.test(token) ? '; x i y odvoji razmakom' : '';
       return name + ': ' + quoted(token) + ' ima decimalni zarez; decimalni separator je tocka (' +
           quoted(token.replace(',', '.')) + ')' + separate + '.';
     }
     if (!DECIMAL.test(token)) {
-      return name + ': ' + quoted(token) + ' nije broj.';
+      return name + ': ' + quoted(token) + ' nije broj' + separate + '.';
     }
     if (beyondFloat(token)) {
       return name + ': ' + quoted(token) + ' je prevelik broj (najveci je oko 3.4e38).';
