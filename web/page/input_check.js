@@ -13,9 +13,10 @@ var inputCheck = (function() {
   var COUNT = /^[+-]?[0-9]+$/;
   var DECIMAL = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$/;
   var DECIMAL_COMMA = /^[+-]?([0-9]+,[0-9]*|,[0-9]+)([eE][+-]?[0-9]+)?$/;
-  // A token whose reading stops at a comma with a digit after it (2,1; 0.5,1): the comma
-  // may as well have been meant to separate x from y.
-  var COMMA_BEFORE_DIGIT = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)?([eE][+-]?[0-9]+)?,[0-9]/;
+  // A token whose reading stops at a comma with a digit after it (2,1; 0.5,1; -,5): the
+  // comma may as well have been meant to separate x from y. The program takes the signs
+  // and a lone point before it with failed reads, and gets to the comma all the same.
+  var COMMA_BEFORE_DIGIT = /^[+-]*(([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?|\.)?,[0-9]/;
   // A decimal number's digits before and after the point, and its exponent.
   var DECIMAL_PARTS = /^[+-]?([0-9]*)\.?([0-9]*)(?:[eE]([+-]?[0-9]+))?$/;
 
