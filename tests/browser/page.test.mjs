@@ -350,8 +350,9 @@ const EDGES = [
   // scanf skips them as white space.
   ['form feeds and vertical tabs between values', '4\f0 0\v2 0\f2 2\v0 2\n', false, true],
   ['a count of 100, the whole table', `100\n${PARABOLA_100}\n`, true, false],
-  // The largest float, and a value just below the halfway one that rounds to it.
-  ['the largest float', '3\n340282346638528859811704183484516925440 0\n' +
+  // Values just below the halfway one between the largest float and 2^128: they read
+  // as the largest float.
+  ['the largest float', '3\n340282356779733661637539395458142568447 0\n' +
    '-3.40282356779733661637539395458142568447e38 1\n0 0\n', true, true],
 ];
 for (const [name, input, commas, picture] of EDGES) {
