@@ -1,3 +1,6 @@
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -6,6 +9,18 @@
 #include "viewer/window.h"
 
 namespace {
+
+// A standard descriptor left closed by the caller would go to the next file opened (the
+// X connection, a picture), and what is meant for standard error would be written into
+// it: each closed one of 0, 1 and 2 is opened on /dev/null first. open takes the lowest
+// free descriptor, which is the closed one, since those below it are open by then.
+void openClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      open("/dev/null", O_RDWR);
+    }
+  }
+}
 
 // Writes what was asked and says whether it all reached standard output.
 int answer(void (*print)(std::FILE*)) {
@@ -16,6 +31,7 @@ int answer(void (*print)(std::FILE*)) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  openClosedStandardDescriptors();
   // Answered before anything is read or any window opened; every other argument is
   // the window system's.
   for (int i = 1; i < argc; ++i) {

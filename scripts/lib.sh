@@ -28,8 +28,9 @@ ensure_packages() {
 # sources' include graph.
 build_packages=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl-dev libpng-dev
   libx11-dev libgmp-dev libxtst-dev python3)
-# The viewer's tests run the real program on a private X server with Mesa's renderer.
-x_test_packages=(xvfb libgl1-mesa-dri libx11-dev libxtst-dev)
+# The viewer's tests run the real program on a private X server with Mesa's renderer;
+# one mounts a full disk for it (mount; unshare comes with every Debian).
+x_test_packages=(xvfb libgl1-mesa-dri libx11-dev libxtst-dev mount)
 # The fuzzer and the sanitizer and memcheck runs.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 check_packages=(valgrind)

@@ -2,6 +2,8 @@
 
 #include <GL/freeglut.h>
 
+#include <csignal>
+
 #include "viewer/camera/camera_gl.h"
 #include "viewer/draw/frame_gl.h"
 #include "viewer/input/keys_gl.h"
@@ -20,6 +22,9 @@ void openWindow(int argc, char** argv) {
 void startViewer(int argc, char** argv) {
   useNoRasterThreads();
   openWindow(argc, argv);
+  // A message the window writes to standard error (a pipe whose reader has gone) must
+  // not end it; the console phase before keeps the default, as a command in a pipeline.
+  std::signal(SIGPIPE, SIG_IGN);
   placeView();
   startFramePacing();
 

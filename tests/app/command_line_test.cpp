@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -94,6 +95,14 @@ TEST(CommandLine, MessagesGoToStandardErrorAndTheConsoleTextStays) {
             0u)
       << run.err;
   EXPECT_NE(run.err.find(NO_DISPLAY), std::string::npos) << run.err;
+}
+
+// Before the window opens the program is a command like any other: a message to a
+// standard error whose reader has gone ends it, as SIGPIPE ends a command in a pipeline.
+TEST(CommandLine, AMessageToAPipeWithNoReaderEndsTheConsolePhase) {
+  const ProgramRun run =
+      runProgram({"bash", "-c", "exec 2> >(:); wait $!; exec \"$0\"", TRIANGULATE_BINARY}, "pet\n");
+  EXPECT_EQ(run.status, 128 + SIGPIPE);
 }
 
 TEST(CommandLine, OtherArgumentsGoToTheWindowSystem) {

@@ -58,6 +58,10 @@ TEST(InputMessages, Table) {
       // The sign is taken with the failed read: the message shows what comes after it.
       {"count is a lone minus", "-\n5\n", prompts(0),
        P + "broj temena nije cijeli broj: citanje je stalo ispred znaka '\\n'" + EMPTY_WINDOW},
+      {"count is a lone minus, then CRLF", "-\r\n5\r\n", prompts(0),
+       P + "broj temena nije cijeli broj: citanje je stalo ispred znaka '\\r'" + EMPTY_WINDOW},
+      {"count is a lone minus, then a tab", "-\t5\n", prompts(0),
+       P + "broj temena nije cijeli broj: citanje je stalo ispred znaka '\\t'" + EMPTY_WINDOW},
       {"count is a minus at the end of the input", "-", prompts(0),
        P + "broj temena nije cijeli broj i ulaz je tu zavrsio" + EMPTY_WINDOW},
       {"count beyond the ASCII letters", "\xc4\x8d\n", prompts(0),

@@ -66,6 +66,9 @@ TEST(IntersectSegments, Classification) {
   using C = SegmentContact;
   const Case cases[] = {
       {"crossing diagonals", {{0, 0}, {2, 2}}, {{0, 2}, {2, 0}}, C::CROSSING, 1, 1},
+      // Halfway along s1 but a quarter of the way along s2: each meeting coordinate
+      // needs s1's own parameter.
+      {"crossing off the middle of s2", {{0, 0}, {2, 2}}, {{1, 0}, {1, 4}}, C::CROSSING, 1, 1},
       {"meet at an end", {{0, 0}, {2, 0}}, {{2, 0}, {2, 5}}, C::CROSSING, 2, 0},
       {"meet at both starts", {{0, 0}, {2, 0}}, {{0, 0}, {0, 5}}, C::CROSSING, 0, 0},
       {"lines meet outside", {{0, 0}, {2, 0}}, {{3, 1}, {3, 5}}, C::NONE},

@@ -61,6 +61,14 @@ TEST(TriangulationCases, LastRayAndShallowCrossings) {
        "Y 18,225 154,387; Y 18,225 217,467; Y 18,225 300,571; Y 18,225 40,252; "
        "Y 18,225 277,543",
        true},
+      // (-971,-782), (-896,-722) and (-821,-662) lie on one line, 75 and 60 apart: the
+      // second cut is (-896,-722)-(553,448); (-971,-782)-(-821,-662) would run through
+      // (-896,-722), and only the tolerance of the crossing test tells them apart.
+      {"three points on a line and a diagonal that would run through the middle one",
+       "5\n-821 -662\n-896 -722\n-971 -782\n553 448\n-648 -525\n", "0\n1\n",
+       "B -971,-782 -648,-525; B -648,-525 -896,-722; B -896,-722 -821,-662; "
+       "B -821,-662 553,448; B 553,448 -971,-782; Y -971,-782 -896,-722; Y -896,-722 553,448",
+       false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(static_cast<int>(pointsOf(c.input).size())) + c.trace)

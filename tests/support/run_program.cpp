@@ -63,6 +63,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
       dup2(in[0], STDIN_FILENO);
       dup2(outFd, STDOUT_FILENO);
       dup2(errFd, STDERR_FILENO);
+      // The test ignores SIGPIPE (below); the program gets it as a user's shell gives it.
+      signal(SIGPIPE, SIG_DFL);
       if (!folder.empty() && chdir(folder.c_str()) != 0) {
         _exit(126);
       }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -263,6 +264,58 @@ TEST_F(Keys, PictureInAFolderThatCannotBeWrittenIsReportedAndTheWindowStays) {
   EXPECT_TRUE(program_->running());
 }
 
+// A disk with no room left: a tmpfs of one page, filled, mounted over the program's
+// folder in a mount namespace of the program's own, so that the mount ends with it.
+TEST_F(Keys, PictureOnAFullDiskSaysWhyAndTheWindowStays) {
+  const std::vector<std::string> ownMounts = {"unshare", "--user", "--map-root-user", "--mount"};
+  std::vector<std::string> probe = ownMounts;
+  probe.push_back("true");
+  if (runProgram(probe, "").status != 0) {
+    GTEST_SKIP() << "this system gives no mount namespace of one's own (unshare)";
+  }
+  std::vector<std::string> wrapper = ownMounts;
+  wrapper.insert(wrapper.end(), {"sh", "-c",
+                                 "mount -t tmpfs -o size=4k tmpfs \"$PWD\" && cd \"$PWD\" && "
+                                 "{ head -c 8192 /dev/zero >filler; } 2>/dev/null; exec \"$0\""});
+  Folder folder("keys");
+  open(example("pentagon.txt"), folder.path(), wrapper);
+  key(XK_p);
+  EXPECT_TRUE(
+      errorSays("triangulate: slika nije spremljena (triangulate-1.png): na disku nema mjesta\n"))
+      << program_->errorOutput();
+  EXPECT_FALSE(after(XK_l, frame_) == frame_) << "still drawing and answering keys";
+  key(XK_q);
+  EXPECT_EQ(program_->waitForExit(10), 0);
+}
+
+// The picture key's message goes to standard error, wherever that leads; the window goes
+// on, saves the picture and ends on q.
+TEST_F(Keys, PictureWithStandardErrorClosedOrABrokenPipeLeavesTheWindowWorking) {
+  struct Case {
+    const char* name;
+    const char* shell;  // runs the program, $0
+  };
+  const Case cases[] = {
+      // The X connection would take a closed descriptor, and the message would go into it.
+      {"standard error closed", "exec \"$0\" 2>&-"},
+      // A pipe whose reader has ended: the write fails, and must not end the window.
+      {"standard error a pipe with no reader", "exec 2> >(:); wait $!; exec \"$0\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder folder("keys");
+    open(example("pentagon.txt"), folder.path(), {"bash", "-c", c.shell});
+    key(XK_p);
+    const std::string picture = folder.file("triangulate-1.png");
+    struct stat file;
+    EXPECT_TRUE(
+        waitUntil([&] { return stat(picture.c_str(), &file) == 0 && file.st_size > 0; }, 20));
+    key(XK_q);
+    EXPECT_EQ(program_->waitForExit(10), 0);
+    EXPECT_EQ(readPicture(picture).width, WIDTH) << "the whole picture";
+  }
+}
+
 TEST_F(Keys, EscapeAndQEndTheProgramWithTheConsoleTextComplete) {
   for (KeySym k : {XK_Escape, XK_q}) {
     SCOPED_TRACE(XKeysymToString(k));
@@ -276,9 +329,11 @@ TEST_F(Keys, EscapeAndQEndTheProgramWithTheConsoleTextComplete) {
 }
 
 // script (util-linux) runs the program on a terminal of its own and copies everything
-// the terminal shows to standard output.
+// the terminal shows to standard output. It takes the command as one line for sh, so
+// the program's path goes through the environment, whatever characters it holds.
 TEST_F(Keys, OnATerminalOneLineNamesTheHelpAndQuitKeys) {
-  open(example("pentagon.txt"), "", {"script", "-q", "-e", "/dev/null", "-c"});
+  open(example("pentagon.txt"), "",
+       {"sh", "-c", "export PROGRAM=\"$0\"; exec script -q -e /dev/null -c 'exec \"$PROGRAM\"'"});
   EXPECT_TRUE(waitUntil(
       [&] {
         return program_->output().find("0\r\nprozor: h pomoc, Esc izlaz\r\n") != std::string::npos;

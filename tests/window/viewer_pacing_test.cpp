@@ -67,11 +67,14 @@ class Paced : public testing::Test {
   // its first frame. extra holds environment settings (NAME=value) for the program.
   void open(const std::vector<std::string>& extra = {}) {
     ASSERT_NE(server_.display(), nullptr);
-    char path[] = "/tmp/triangulate-frames-XXXXXX";
-    const int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    countPath_ = path;
+    char folder[] = "/tmp/triangulate-frames-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    folder_ = folder;
+    countPath_ = folder_ + "/count";
+    // The loader splits LD_PRELOAD at spaces and colons, and takes no quotes: the counter
+    // is preloaded through a link whose path has neither, wherever the build lies.
+    preloadPath_ = folder_ + "/swap_counter.so";
+    ASSERT_EQ(symlink(SWAP_COUNTER, preloadPath_.c_str()), 0);
     // A sanitized program checks that its runtime is loaded first; the counter is not
     // part of the program, so that check is off.
     const char* asan = std::getenv("ASAN_OPTIONS");
@@ -81,7 +84,7 @@ class Paced : public testing::Test {
         "LP_NUM_THREADS",
         "-u",
         "TRIANGULATE_UNPACED",
-        std::string("LD_PRELOAD=") + SWAP_COUNTER,
+        "LD_PRELOAD=" + preloadPath_,
         "SWAP_COUNT_FILE=" + countPath_,
         std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"};
     wrapper.insert(wrapper.end(), extra.begin(), extra.end());
@@ -94,9 +97,11 @@ class Paced : public testing::Test {
   // Ends the program and removes its counter.
   void end() {
     program_.reset();
-    if (!countPath_.empty()) {
+    if (!folder_.empty()) {
       unlink(countPath_.c_str());
-      countPath_.clear();
+      unlink(preloadPath_.c_str());
+      rmdir(folder_.c_str());
+      folder_.clear();
     }
   }
 
@@ -118,7 +123,7 @@ class Paced : public testing::Test {
 
   XServer server_;
   std::unique_ptr<Program> program_;
-  std::string countPath_;
+  std::string folder_, countPath_, preloadPath_;
   Window window_ = 0;
 };
 

@@ -7,7 +7,9 @@ namespace {
 
 const std::string PREFIX = "triangulate: ";
 
-std::string reason(int error) {
+}  // namespace
+
+std::string whyNotSaved(int error) {
   switch (error) {
     case ENOENT:
       return "mapa vise ne postoji";
@@ -25,14 +27,12 @@ std::string reason(int error) {
   }
 }
 
-}  // namespace
-
 std::string pictureSaved(const std::string& name) {
   return PREFIX + "slika spremljena: " + name;
 }
 
 std::string pictureNotSaved(const std::string& name, int error) {
-  return pictureNotSaved(name, reason(error));
+  return pictureNotSaved(name, whyNotSaved(error));
 }
 
 std::string pictureNotSaved(const std::string& name, const std::string& why) {

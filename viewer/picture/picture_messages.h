@@ -8,7 +8,10 @@
 // "triangulate: slika spremljena: NAME"
 std::string pictureSaved(const std::string& name);
 
-// "triangulate: slika nije spremljena (NAME): WHY", with why in the user's words for the
-// usual reasons a file cannot be made (error is an errno value), the system's otherwise.
+// Why a picture could not be made or written, in the user's words for the usual reasons
+// (error is an errno value), the system's otherwise.
+std::string whyNotSaved(int error);
+
+// "triangulate: slika nije spremljena (NAME): WHY", why as whyNotSaved tells error.
 std::string pictureNotSaved(const std::string& name, int error);
 std::string pictureNotSaved(const std::string& name, const std::string& why);

@@ -11,5 +11,5 @@ struct Picture {
 
 // Writes the picture as PNG (rows top down, as image files keep them) to the open
 // descriptor fd and closes it. False, with the reason in why, when it could not be
-// written completely.
+// written completely: a failed write as whyNotSaved tells its errno (picture_messages.h).
 bool writePng(int fd, const Picture& picture, std::string& why);

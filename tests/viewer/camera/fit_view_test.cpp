@@ -32,14 +32,15 @@ TEST(FitView, TheBoundingBoxCentredAndFillingNinetyPercent) {
     const char* name;
     double x0, y0, x1, y1;
     float aspect;
+    float centreX, centreY;  // the box's middle
   };
   const Case cases[] = {
-      {"tiny", 0, 0, 0.001, 0.001, 1024.0f / 700},
-      {"huge", -1e30, -2e30, 3e30, 1e30, 1024.0f / 700},
-      {"offset from the origin", 100, 100, 104, 104, 1024.0f / 700},
-      {"tall", 50, 0, 51, 20, 1024.0f / 700},
-      {"wide, in a tall window", 0, 0, 40, 1, 0.5f},
-      {"all negative", -7, -9, -5, -8, 1024.0f / 700},
+      {"tiny", 0, 0, 0.001, 0.001, 1024.0f / 700, 0.0005f, 0.0005f},
+      {"huge", -1e30, -2e30, 3e30, 1e30, 1024.0f / 700, 1e30f, -5e29f},
+      {"offset from the origin", 100, 100, 104, 104, 1024.0f / 700, 102, 102},
+      {"tall", 50, 0, 51, 20, 1024.0f / 700, 50.5f, 10},
+      {"wide, in a tall window", 0, 0, 40, 1, 0.5f, 20, 0.5f},
+      {"all negative", -7, -9, -5, -8, 1024.0f / 700, -6, -8.5f},
   };
   for (const Case& c : cases) {
     const float x0 = static_cast<float>(c.x0), y0 = static_cast<float>(c.y0);
@@ -49,8 +50,8 @@ TEST(FitView, TheBoundingBoxCentredAndFillingNinetyPercent) {
     scene.segments.push_back(Segment({x0, y0}, {x1, y1}));
     Camera camera;
     ASSERT_TRUE(fitCamera(scene, c.aspect, camera)) << c.name;
-    EXPECT_FLOAT_EQ(camera.centreX, static_cast<float>((double{x0} + x1) / 2)) << c.name;
-    EXPECT_FLOAT_EQ(camera.centreY, static_cast<float>((double{y0} + y1) / 2)) << c.name;
+    EXPECT_FLOAT_EQ(camera.centreX, c.centreX) << c.name;
+    EXPECT_FLOAT_EQ(camera.centreY, c.centreY) << c.name;
     const Share share = shareOf(camera, x0, y0, x1, y1, c.aspect);
     EXPECT_NEAR(std::max(share.height, share.width), 0.9, 1e-6) << c.name;
     EXPECT_LE(std::min(share.height, share.width), 0.9 + 1e-6) << c.name;

@@ -17,9 +17,11 @@ TEST(Labels, PentagonShowsEachEntrysIndexAndTypedNumberAfterOrdering) {
   struct Want {
     float x, y;
     const char* text;
+    int labelX, labelY;  // 7 pixels right of and above the vertex
   };
   const Want want[] = {
-      {0, 0, "0 (5.)"}, {4, 0, "1 (4.)"}, {2, 1, "2 (2.)"}, {4, 4, "3 (1.)"}, {0, 4, "4 (3.)"},
+      {0, 0, "0 (5.)", 319, 157}, {4, 0, "1 (4.)", 719, 157}, {2, 1, "2 (2.)", 519, 257},
+      {4, 4, "3 (1.)", 719, 557}, {0, 4, "4 (3.)", 319, 557},
   };
   const OrderingRecord& ordering = triangulationRecord.ordering;
   ASSERT_EQ(ordering.count, 5);
@@ -32,8 +34,8 @@ TEST(Labels, PentagonShowsEachEntrysIndexAndTypedNumberAfterOrdering) {
     Label label;
     ASSERT_TRUE(placeLabel(i, ordering.order[i], p, 1024, 700, label)) << i;
     EXPECT_EQ(label.text, want[i].text);
-    EXPECT_EQ(label.x, 312 + 100 * static_cast<int>(v.x) + LABEL_OFFSET) << i;
-    EXPECT_EQ(label.y, 150 + 100 * static_cast<int>(v.y) + LABEL_OFFSET) << i;
+    EXPECT_EQ(label.x, want[i].labelX) << i;
+    EXPECT_EQ(label.y, want[i].labelY) << i;
   }
 }
 

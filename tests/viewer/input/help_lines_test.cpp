@@ -34,8 +34,14 @@ TEST(KeyBindings, EveryKeyOfTheWindowDoesItsAction) {
       {"Left", true, SPECIAL_KEY_LEFT, KeyAction::REPLAY_BACK},
       {"Home", true, SPECIAL_KEY_HOME, KeyAction::REPLAY_FIRST},
       {"End", true, SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE},
-      {"Q, with Caps Lock", false, 'Q', KeyAction::QUIT},
-      {"L, with Shift", false, 'L', KeyAction::TOGGLE_LABELS},
+      // Caps Lock or a held Shift gives the capitals: each letter does the same.
+      {"H", false, 'H', KeyAction::TOGGLE_HELP},
+      {"L", false, 'L', KeyAction::TOGGLE_LABELS},
+      {"R", false, 'R', KeyAction::RESET_VIEW},
+      {"F", false, 'F', KeyAction::FIT_VIEW},
+      {"K", false, 'K', KeyAction::TOGGLE_CONTRAST},
+      {"P", false, 'P', KeyAction::SAVE_PICTURE},
+      {"Q", false, 'Q', KeyAction::QUIT},
       {"an unbound letter", false, 'x', KeyAction::NONE},
       {"the character 0", false, 0, KeyAction::NONE},
       {"a byte above ASCII", false, 0xe8, KeyAction::NONE},
@@ -79,35 +85,31 @@ TEST(OverlayState, EachToggleFlipsItsOwnOverlayOnly) {
 
 TEST(HelpLines, EveryKeyAndMouseBindingOnceInTheFontsLetters) {
   const std::vector<HelpLine> lines = helpLines();
-  const char* const wantKeys[] = {"h, ?, F1",
-                                  "l",
-                                  "r",
-                                  "f",
-                                  "k",
-                                  "p",
-                                  "Esc, q",
-                                  "razmaknica, strelica desno",
-                                  "Backspace, strelica lijevo",
-                                  "Home",
-                                  "End",
-                                  "lijevi gumb",
-                                  "srednji gumb",
-                                  "desni gumb, lijevi sa srednjim"};
-  ASSERT_EQ(lines.size(), std::size(wantKeys));
+  const HelpLine want[] = {
+      {"h, ?, F1", "pomoc: popis tipki i misa"},
+      {"l", "oznake: indeks u tablici (upisani broj.)"},
+      {"r", "pocetni pogled"},
+      {"f", "pogled prilagoden poligonu"},
+      {"k", "jaki kontrast"},
+      {"p", "spremi sliku (triangulate-N.png)"},
+      {"Esc, q", "izlaz"},
+      {"razmaknica, strelica desno", "algoritam korak po korak: sljedeci korak"},
+      {"Backspace, strelica lijevo", "prethodni korak"},
+      {"Home", "prvi korak: upisane tocke"},
+      {"End", "kraj koraka: gotova slika"},
+      {"lijevi gumb", "pomakni sliku"},
+      {"srednji gumb", "okreni pogled oko osi gledanja"},
+      {"desni gumb, lijevi sa srednjim", "dolje udalji, gore priblizi"},
+  };
+  ASSERT_EQ(lines.size(), std::size(want));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_STREQ(lines[i].keys, wantKeys[i]);
-    EXPECT_GT(std::strlen(lines[i].meaning), 3u) << wantKeys[i];
+    EXPECT_STREQ(lines[i].keys, want[i].keys);
+    EXPECT_STREQ(lines[i].meaning, want[i].meaning) << want[i].keys;
     // The bitmap fonts have no letters beyond ASCII (no c with caron and the like).
     for (const std::string text : {lines[i].keys, lines[i].meaning}) {
       for (unsigned char ch : text) {
-        EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << wantKeys[i] << ": " << text;
+        EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << want[i].keys << ": " << text;
       }
-    }
-  }
-  // Every binding's keys do what its line says.
-  for (const KeyBinding& b : keyBindings()) {
-    for (const char* ch = b.characters; *ch != '\0'; ++ch) {
-      EXPECT_EQ(actionForCharacter(static_cast<unsigned char>(*ch)), b.action) << b.keyNames;
     }
   }
 }

@@ -65,7 +65,7 @@ TEST(PngWrite, AFullDeviceSaysWhy) {
   ASSERT_GE(fd, 0);
   std::string why;
   EXPECT_FALSE(writePng(fd, picture, why));
-  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(why, "na disku nema mjesta");
 }
 
 }  // namespace

@@ -224,6 +224,28 @@ TEST(ReplaySteps, FinishedStepNumbersTheDiagonalsAndTintsEveryTriangle) {
   }
 }
 
+// Ordered: (-498,-242) (-365,-463) (-142,-131) (66,-34) (248,42) (-371,-193) (-473,-25).
+// Pass 1 cuts entry 0, pass 2 entry 3, (248,42), and pass 3 entry 4, (-473,-25), the
+// last of the five then left; pass 4 shows the four that remain and all three removed,
+// in the ordered table's order.
+TEST(ReplaySteps, AnEarCutAtTheLastEntryStaysRemovedOnTheLaterPasses) {
+  runOn("7\n-371 -193\n248 42\n-473 -25\n-142 -131\n-365 -463\n-498 -242\n66 -34\n");
+  ASSERT_EQ(stepCount(triangulationRecord), FIRST_PASS_STEP + 4 + 1);
+  const ReplayStep pass3 = replayStep(triangulationRecord, FIRST_PASS_STEP + 2);
+  EXPECT_EQ(pass3.caption.front(), "prolaz 3: preskoceni 3, uho 4");
+  const ReplayStep pass4 = replayStep(triangulationRecord, FIRST_PASS_STEP + 3);
+  EXPECT_EQ(pass4.caption.front(), "prolaz 4: uho 0");
+  EXPECT_EQ(marks(pass4), "C-E-RRR");
+  EXPECT_EQ(labels(pass4), "0 1 2 3 _ _ _");
+  const float want[7][2] = {{-365, -463}, {-142, -131}, {66, -34},  {-371, -193},
+                            {-498, -242}, {248, 42},    {-473, -25}};
+  ASSERT_EQ(pass4.vertices.size(), 7u);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(pass4.vertices[i].point.x, want[i][0]) << i;
+    EXPECT_EQ(pass4.vertices[i].point.y, want[i][1]) << i;
+  }
+}
+
 TEST(ReplaySteps, CollinearNoEarPass) {
   expectSteps("4\n0 0\n1 0\n2 0\n3 0\n",
               {
@@ -285,15 +307,25 @@ TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {
 TEST(ReplaySteps, EmptyAndTinyPolygons) {
   struct Case {
     const char* name;
-    const char* input;
+    std::string input;
     int steps;
     const char* finished;
+    std::size_t painted;  // triangles on the finished step
   };
   const Case cases[] = {
-      {"no vertices", "0\n", 4, "gotovo: nema trokuta"},
-      {"one vertex", "1\n3 3\n", 4, "gotovo: nema trokuta"},
-      {"triangle: no pass", "3\n0 0\n1 0\n0 1\n", 4, "gotovo: 1 trokut"},
-      {"square: one pass", "4\n0 0\n2 0\n2 2\n0 2\n", 5, "gotovo: 2 trokuta"},
+      {"no vertices", "0\n", 4, "gotovo: nema trokuta", 0},
+      {"one vertex", "1\n3 3\n", 4, "gotovo: nema trokuta", 0},
+      {"triangle: no pass", "3\n0 0\n1 0\n0 1\n", 4, "gotovo: 1 trokut", 1},
+      {"square: one pass", "4\n0 0\n2 0\n2 2\n0 2\n", 5, "gotovo: 2 trokuta", 2},
+      // A convex polygon of n vertices gives n - 2 triangles; 11 to 14 take "trokuta",
+      // 21 "trokut" again.
+      {"13 vertices", "13\n" + parabola(13), 14, "gotovo: 11 trokuta", 11},
+      {"14 vertices", "14\n" + parabola(14), 15, "gotovo: 12 trokuta", 12},
+      {"15 vertices", "15\n" + parabola(15), 16, "gotovo: 13 trokuta", 13},
+      {"23 vertices", "23\n" + parabola(23), 24, "gotovo: 21 trokut", 21},
+      // Four vertices left after a pass with no ear: nothing is painted, and nothing is
+      // counted.
+      {"a repeated vertex: no ear", "4\n9 3\n9 3\n3 -6\n12 4\n", 5, "gotovo: nema trokuta", 0},
   };
   for (const Case& c : cases) {
     runOn(c.input);
@@ -301,7 +333,9 @@ TEST(ReplaySteps, EmptyAndTinyPolygons) {
     for (int s = 0; s < c.steps; ++s) {
       EXPECT_FALSE(replayStep(triangulationRecord, s).caption.empty()) << c.name << " " << s;
     }
-    EXPECT_EQ(replayStep(triangulationRecord, c.steps - 1).caption.front(), c.finished) << c.name;
+    const ReplayStep finished = replayStep(triangulationRecord, c.steps - 1);
+    EXPECT_EQ(finished.caption.front(), c.finished) << c.name;
+    EXPECT_EQ(finished.triangles.size(), c.painted) << c.name;
   }
 }
 
@@ -311,6 +345,11 @@ TEST(ReplaySteps, CrowdedStepsLeaveTheLabelsOff) {
   EXPECT_FALSE(replayStep(triangulationRecord, 0).labelsByDefault);
   runOn(PENTAGON_INPUT);
   EXPECT_TRUE(replayStep(triangulationRecord, 0).labelsByDefault);
+  // Above 30 vertices they are off: 30 still has them.
+  runOn("30\n" + parabola(30));
+  EXPECT_TRUE(replayStep(triangulationRecord, 0).labelsByDefault) << 30;
+  runOn("31\n" + parabola(31));
+  EXPECT_FALSE(replayStep(triangulationRecord, 0).labelsByDefault) << 31;
 }
 
 TEST(ReplaySteps, WrapCaption) {
