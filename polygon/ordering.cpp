@@ -56,23 +56,23 @@ void sortByDirection(int n, float (&keys)[MAX_VERTICES]) {
 // The closing edge runs from the last direction back to the pivot, so the vertices on
 // that last ray are walked outside in: farthest first, equal distances keeping their
 // order. Unless that ray is the only direction there is, when nothing closes over it.
-void farthestFirstOnTheLastRay(int n, const float (&keys)[MAX_VERTICES]) {
+LastRay farthestFirstOnTheLastRay(int n, const float (&keys)[MAX_VERTICES]) {
   if (n < 3) {
-    return;
+    return LastRay::SINGLE;
   }
   int first = n - 1;  // the run: equal keys (==, so never a NaN one) at the end
   while (first > 1 && keys[first - 1] == keys[n - 1]) {
     --first;
   }
   if (first == n - 1) {
-    return;  // a run of one, or a NaN last key, which equals nothing
+    return LastRay::SINGLE;  // a run of one, or a NaN last key, which equals nothing
   }
   bool otherDirection = false;
   for (int k = 1; k < first; ++k) {
     otherDirection = otherDirection || !std::isnan(keys[k]);
   }
   if (!otherDirection) {
-    return;
+    return LastRay::ONLY_RAY;
   }
   const Point pivot = pointAt(0);
   float distances[MAX_VERTICES];
@@ -86,6 +86,7 @@ void farthestFirstOnTheLastRay(int n, const float (&keys)[MAX_VERTICES]) {
       std::swap(distances[j - 1], distances[j]);
     }
   }
+  return LastRay::FARTHEST_FIRST;
 }
 
 // The points as typed, before any swap, for the replay's first step.
@@ -118,6 +119,6 @@ void orderVertices() {
     keys[i] = directionKey(pointAt(0), pointAt(i));
   }
   sortByDirection(n, keys);
-  farthestFirstOnTheLastRay(n, keys);
+  triangulationRecord.ordering.lastRay = farthestFirstOnTheLastRay(n, keys);
   recordOrder(n);
 }

@@ -12,8 +12,16 @@ constexpr int RECORD_ENTRIES = 100;  // the vertex table's size
 // table shrinks by one per cut; a pass without an ear passes over all of them once.
 constexpr int RECORD_PASSED_OVER = RECORD_ENTRIES * (RECORD_ENTRIES + 1) / 2;
 
+// How the ordering walked the vertices on its last direction from the pivot.
+enum class LastRay {
+  SINGLE,          // one vertex there (or none, or too few vertices to sort)
+  FARTHEST_FIRST,  // several, and other directions before them: walked farthest first
+  ONLY_RAY,        // several, and every vertex on that one ray: nearer first there too
+};
+
 struct OrderingRecord {
-  int count = 0;                   // vertices ordered (0 for a count of 0 or below)
+  int count = 0;  // vertices ordered (0 for a count of 0 or below)
+  LastRay lastRay = LastRay::SINGLE;
   Point typed[RECORD_ENTRIES];     // typed[k - 1]: the point typed as number k
   int order[RECORD_ENTRIES] = {};  // order[i]: the typed number of table entry i afterwards;
                                    // order[0] is the pivot

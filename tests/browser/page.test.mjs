@@ -434,8 +434,11 @@ test('keys typed into the text area stay text; elsewhere h shows the help panel'
   assert.deepEqual(await overlayTexts(page), []);
   await pressKey(page, 'h');
   const help = await overlayTexts(page);
-  assert.ok(help.includes('tipke i mis'), `the panel's title in ${help}`);
+  assert.ok(help.includes('tipke i mis (razmaknica: algoritam korak po korak)'),
+            `the panel's first line names the replay's key in ${help}`);
   assert.ok(help.includes('pomoc: popis tipki i misa') && help.includes('Esc, q'), `${help}`);
+  const under = await page.$eval('#prozor + .savjet', (p) => p.textContent.replace(/\s+/g, ' '));
+  assert.ok(under.includes('razmaknica pokrece algoritam korak po korak'), under);
   await pressKey(page, 'F1');
   assert.deepEqual(await overlayTexts(page), [], 'F1 hides it again');
   assert.deepEqual(page.errors, []);
@@ -445,11 +448,33 @@ test('keys typed into the text area stay text; elsewhere h shows the help panel'
 test('l labels each vertex with its index and the number it was typed as', async () => {
   const page = await open(commaAddress(example('pentagon.txt')));
   await pressKey(page, 'l');
-  // Each label drawn five times, as on the desktop: four times as its halo, then itself.
+  // Each label drawn once, on its patch, as on the desktop.
   const texts = await overlayTexts(page);
-  const labels = [...new Set(texts)].sort();
-  assert.deepEqual(labels, ['0 (5.)', '1 (4.)', '2 (2.)', '3 (1.)', '4 (3.)']);
-  assert.equal(texts.length, 25);
+  assert.deepEqual([...texts].sort(), ['0 (5.)', '1 (4.)', '2 (2.)', '3 (1.)', '4 (3.)']);
+  await page.close();
+});
+
+// Vertices a few hundredths apart: their labels go further out with leader lines, drawn
+// in the window's own pixels, which the page's GL draws as the desktop's does; l again,
+// and a drag and r, give the first picture back.
+test('crowded labels go further out with leaders and leave the picture as it was', async () => {
+  const crowded = [0, 0, 10, 0, 10, 10];
+  for (let k = 0; k < 12; ++k) {
+    crowded.push(5 + (k % 4) * 0.02, 5 + Math.floor(k / 4) * 0.02);
+  }
+  const page = await open(`#${crowded.length / 2},${crowded.join(',')}`);
+  const first = await canvasPixels(page);
+  await pressKey(page, 'l');
+  assert.equal((await overlayTexts(page)).length, 15, 'every vertex labelled');
+  const labelled = await canvasPixels(page);
+  await pressKey(page, 'l');
+  assertSamePicture(await canvasPixels(page), first, 'after l twice');
+  await drag(page, '1', 400, 300, 600, 380, 10);
+  const panned = await canvasPixels(page);
+  await pressKey(page, 'r');
+  assertSamePicture(await canvasPixels(page), first, 'after a drag and r');
+  assert.ok(!samePicture(labelled, first) && !samePicture(panned, first));
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 

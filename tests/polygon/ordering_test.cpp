@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "polygon/ordering.h"
+#include "scene/triangulation_record.h"
 #include "tests/support/fixtures.h"
 
 namespace {
@@ -79,6 +80,34 @@ TEST(OrderVertices, Table) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(tableAfterOrdering(c.input), c.want) << c.name;
+  }
+}
+
+// The replay's caption names the farthest-first walk only where it happened.
+TEST(OrderVertices, TheRecordSaysHowTheLastRayWasWalked) {
+  struct Case {
+    const char* name;
+    std::initializer_list<Point> input;
+    LastRay want;
+  };
+  const Case cases[] = {
+      {"one vertex on the last ray", {{4, 4}, {2, 1}, {0, 4}, {4, 0}, {0, 0}}, LastRay::SINGLE},
+      {"a group on the last ray", {{0, 9}, {0, 0}, {0, 4}, {2, 1}}, LastRay::FARTHEST_FIRST},
+      {"equal distances on it still make a group",
+       {{0, 0}, {3, 0}, {0, 2}, {0, 2}},
+       LastRay::FARTHEST_FIRST},
+      {"a group in the middle only", {{0, 0}, {1, 1}, {2, 2}, {0, 5}}, LastRay::SINGLE},
+      {"every vertex on one ray", {{0, 0}, {3, 0}, {1, 0}, {2, 0}}, LastRay::ONLY_RAY},
+      {"one ray beside a duplicate of the pivot",
+       {{0, 0}, {0, 0}, {1, 1}, {2, 2}},
+       LastRay::ONLY_RAY},
+      {"last key NaN", {{0, 0}, {0, 2}, {0, 1}, {3, 0}, {5, NAN}}, LastRay::SINGLE},
+      {"two vertices", {{5, 5}, {1, 7}}, LastRay::SINGLE},
+  };
+  for (const Case& c : cases) {
+    triangulationRecord.ordering.lastRay = LastRay::ONLY_RAY;  // a run before wrote it
+    tableAfterOrdering(c.input);
+    EXPECT_EQ(triangulationRecord.ordering.lastRay, c.want) << c.name;
   }
 }
 

@@ -446,6 +446,23 @@ TEST_F(ViewerGl, OverlaysLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem)
   expectSameState(on, off);
 }
 
+// Labels crowded round one pixel go further out, each drawn with a leader line in the
+// window's own pixels; that projection is given back too.
+TEST_F(ViewerGl, LabelLeadersLeaveMatricesAndStateAsTheyFoundThem) {
+  std::vector<Point> points = {{4, 4}};
+  for (int k = 0; k < 16; ++k) {
+    points.push_back({k * 0.0001f, (k % 4) * 0.0001f});
+  }
+  loadTable(points);
+  orderVertices();
+  addSegment(Segment({0, 0}, {4, 4}), YELLOW);
+  const After off = frameThenDragStep();
+  overlayState.labels = true;
+  reshape(1024, 700);
+  const After on = frameThenDragStep();
+  expectSameState(on, off);
+}
+
 TEST_F(ViewerGl, ResetGivesTheFirstMatricesExactlyAndEndsTheDrags) {
   const Matrix firstModelView = current(GL_MODELVIEW_MATRIX);
   mouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 200);

@@ -331,12 +331,14 @@ TEST_F(Keys, EscapeAndQEndTheProgramWithTheConsoleTextComplete) {
 // script (util-linux) runs the program on a terminal of its own and copies everything
 // the terminal shows to standard output. It takes the command as one line for sh, so
 // the program's path goes through the environment, whatever characters it holds.
-TEST_F(Keys, OnATerminalOneLineNamesTheHelpAndQuitKeys) {
+TEST_F(Keys, OnATerminalOneLineNamesTheHelpReplayAndQuitKeys) {
   open(example("pentagon.txt"), "",
        {"sh", "-c", "export PROGRAM=\"$0\"; exec script -q -e /dev/null -c 'exec \"$PROGRAM\"'"});
   EXPECT_TRUE(waitUntil(
       [&] {
-        return program_->output().find("0\r\nprozor: h pomoc, Esc izlaz\r\n") != std::string::npos;
+        return program_->output().find(
+                   "0\r\nprozor: h pomoc, razmaknica korak po korak, Esc izlaz\r\n") !=
+               std::string::npos;
       },
       20))
       << program_->output();

@@ -155,7 +155,35 @@ TEST_F(Replay, LShowsTheLabelsOfACrowdedStep) {
   const Image ordering = after(XK_space, after(XK_space, frame_));
   const Image labelled = after(XK_l, ordering);
   EXPECT_FALSE(labelled == ordering);
+  EXPECT_LT(count(caption(labelled)), count(caption(ordering)))
+      << "the caption's line that names l goes while the labels are shown";
   expectBack(XK_l, ordering, "l again");
+}
+
+// Below the caption's strip: the picture, with the step's lines.
+int blackPixels(const Image& image) {
+  int n = 0;
+  for (int y = 130; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      n += isBlack(image.at(x, y));
+    }
+  }
+  return n;
+}
+
+// For a projector at the back of a room: k widens the step's lines and writes its
+// caption larger; k again gives the step back exactly.
+TEST_F(Replay, HighContrastWidensTheStepsLinesAndEnlargesItsCaption) {
+  open(example("pentagon.txt"));
+  Image outline = frame_;
+  for (int k = 0; k < 3; ++k) {
+    outline = after(XK_space, outline);
+  }
+  const Image contrast = after(XK_k, outline);
+  EXPECT_GT(blackPixels(contrast), 2 * blackPixels(outline)) << "the outline three times as wide";
+  EXPECT_GT(count(caption(contrast)), count(caption(outline)) * 3 / 2) << "the larger font";
+  expectBack(XK_k, outline, "k again");
+  expectBack(XK_End, frame_, "End");
 }
 
 // Replay keys mixed with the view's keys, presses, drags and resizes; afterwards End,

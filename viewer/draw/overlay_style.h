@@ -7,12 +7,13 @@
 
 constexpr Rgb LABEL_COLOUR{0.05f, 0.15f, 0.55f};    // dark blue
 constexpr Rgb LABEL_HALO_COLOUR{0.9f, 0.9f, 0.8f};  // the background's
-// The replay's labels stand on a rectangle in the halo's colour, HALO_MARGIN pixels
-// wider than the text, which reaches LABEL_ASCENT pixels above its baseline and
-// LABEL_DESCENT below.
-constexpr int HALO_MARGIN = 1;
+// The labels stand on a patch in the halo's colour, a little wider than the text, which
+// reaches LABEL_ASCENT pixels above its baseline and LABEL_DESCENT below (in the large
+// font of high contrast, LARGE_LABEL_ASCENT and LARGE_LABEL_DESCENT).
 constexpr int LABEL_ASCENT = 9;
 constexpr int LABEL_DESCENT = 2;
+constexpr int LARGE_LABEL_ASCENT = 14;
+constexpr int LARGE_LABEL_DESCENT = 4;
 constexpr Rgb PANEL_COLOUR{1, 1, 0.96f};
 constexpr Rgb PANEL_BORDER_COLOUR{0.25f, 0.25f, 0.3f};
 constexpr Rgb PANEL_TEXT_COLOUR{0.1f, 0.1f, 0.2f};

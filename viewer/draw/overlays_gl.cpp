@@ -5,31 +5,31 @@
 
 #include "scene/triangulation_record.h"
 #include "viewer/draw/immediate_gl.h"
+#include "viewer/draw/label_patches_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_state.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/input/help_lines.h"
 #include "viewer/replay/caption_panel.h"
+#include "viewer/replay/replay_gl.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/shown_step.h"
 
 namespace {
 
-struct Step {
-  int dx, dy;
-};
-// The four pixels next to the text's origin, for its halo.
-const Step HALO[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-
 void* const PANEL_FONT = GLUT_BITMAP_HELVETICA_12;
 void* const TITLE_FONT = GLUT_BITMAP_HELVETICA_18;
 
+// Each label on a patch of the background's colour, as the replay's, so that a line
+// through it leaves it readable; placed so that none covers another.
 void drawLabels(const GLint viewport[4]) {
   GLdouble modelView[16], projection[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   // The table as ordered: the clipping has since emptied the vertex table.
   const OrderingRecord& ordering = triangulationRecord.ordering;
+  static std::vector<LabelAnchor> anchors;
+  anchors.clear();
   for (int i = 0; i < ordering.count; ++i) {
     const Point v = orderedPoint(ordering, i);
     WindowPoint p;
@@ -38,17 +38,13 @@ void drawLabels(const GLint viewport[4]) {
       continue;
     }
     Label label;
-    if (!placeLabel(i, ordering.order[i], p, viewport[2], viewport[3], label)) {
-      continue;
+    if (placeLabel(i, ordering.order[i], p, viewport[2], viewport[3], label)) {
+      anchors.push_back(
+          {v, label.x - LABEL_OFFSET, label.y - LABEL_OFFSET, LABEL_OFFSET, label.text});
     }
-    // A halo in the background's colour keeps the text readable across lines.
-    colour(LABEL_HALO_COLOUR);
-    for (const Step& d : HALO) {
-      text(label.x + d.dx, label.y + d.dy, LABEL_FONT, label.text.c_str());
-    }
-    colour(LABEL_COLOUR);
-    text(label.x, label.y, LABEL_FONT, label.text.c_str());
   }
+  drawPlacedLabels(placeLabels(anchors, viewport[2], viewport[3], labelFont(false)), anchors.size(),
+                   LABEL_COLOUR, LABEL_COLOUR, false);
 }
 
 // The panel hangs from the window's top left corner (below the replay's caption): keys in one
@@ -63,8 +59,9 @@ void drawHelp(const GLint viewport[4]) {
   const int width = 2 * PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP + meaningWidth;
   const int height = 2 * PANEL_PADDING + PANEL_LINE_HEIGHT * (static_cast<int>(lines.size()) + 2);
   const int captionLines =
-      replayState.active ? static_cast<int>(windowCaption(viewport[2]).size()) : 0;
-  const int left = PANEL_MARGIN, top = helpPanelTop(viewport[3], captionLines);
+      replayState.active ? static_cast<int>(windowCaption(viewport[2], replayCaptionFont()).size())
+                         : 0;
+  const int left = PANEL_MARGIN, top = helpPanelTop(viewport[3], captionLines, replayCaptionFont());
   glEnable(GL_SCISSOR_TEST);
   fillRect(left - PANEL_BORDER, top - height - PANEL_BORDER, width + 2 * PANEL_BORDER,
            height + 2 * PANEL_BORDER, PANEL_BORDER_COLOUR);

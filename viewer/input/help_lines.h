@@ -13,8 +13,9 @@ struct HelpLine {
 // console help print.
 std::vector<HelpLine> helpLines();
 
-// The help panel's heading.
-constexpr const char* HELP_TITLE = "tipke i mis";
+// The help panel's heading, its first line: it names the key that starts the replay,
+// which a newcomer would not look for.
+constexpr const char* HELP_TITLE = "tipke i mis (razmaknica: algoritam korak po korak)";
 
 // The one line for a terminal's standard error as the window opens.
-constexpr const char* WINDOW_HINT = "prozor: h pomoc, Esc izlaz";
+constexpr const char* WINDOW_HINT = "prozor: h pomoc, razmaknica korak po korak, Esc izlaz";

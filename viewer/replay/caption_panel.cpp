@@ -4,31 +4,43 @@
 
 #include "viewer/draw/overlay_style.h"
 
-CaptionLayout captionLayout(int lineCount, int longestLine, int windowHeight) {
+namespace {
+
+int fixedWidth(const std::string& line) {
+  return CAPTION_CHAR_WIDTH * static_cast<int>(line.size());
+}
+
+}  // namespace
+
+const CaptionFont& fixedCaptionFont() {
+  static const CaptionFont font{CAPTION_LINE_HEIGHT, CAPTION_ASCENT, CAPTION_DESCENT, fixedWidth};
+  return font;
+}
+
+CaptionLayout captionLayout(int lineCount, int textWidth, int windowHeight,
+                            const CaptionFont& font) {
   CaptionLayout layout;
   const int inner = CAPTION_BORDER + CAPTION_PADDING;
-  const int textHeight =
-      CAPTION_ASCENT + CAPTION_LINE_HEIGHT * std::max(lineCount - 1, 0) + CAPTION_DESCENT;
+  const int textHeight = font.ascent + font.lineHeight * std::max(lineCount - 1, 0) + font.descent;
   layout.panel.x = CAPTION_INSET;
-  layout.panel.width = 2 * inner + CAPTION_CHAR_WIDTH * std::max(longestLine, 0);
+  layout.panel.width = 2 * inner + std::max(textWidth, 0);
   layout.panel.height = 2 * inner + textHeight;
   layout.panel.y = windowHeight - CAPTION_INSET - layout.panel.height;
   layout.textX = CAPTION_INSET + inner;
-  layout.firstLine = windowHeight - CAPTION_INSET - inner - CAPTION_ASCENT;
+  layout.firstLine = windowHeight - CAPTION_INSET - inner - font.ascent;
   return layout;
 }
 
 int captionWidth(int windowWidth) {
-  return (windowWidth - 2 * (CAPTION_INSET + CAPTION_BORDER + CAPTION_PADDING)) /
-         CAPTION_CHAR_WIDTH;
+  return windowWidth - 2 * (CAPTION_INSET + CAPTION_BORDER + CAPTION_PADDING);
 }
 
-Squash replaySquash(int windowHeight) {
+Squash replaySquash(int windowHeight, const CaptionFont& font) {
   if (windowHeight <= 0) {
     return Squash{};
   }
   const int strip = CAPTION_INSET +
-                    captionLayout(CAPTION_RESERVE_LINES, 0, windowHeight).panel.height +
+                    captionLayout(CAPTION_RESERVE_LINES, 0, windowHeight, font).panel.height +
                     CAPTION_INSET;
   // At most half the window: a very low window keeps some picture.
   const double part = std::min(static_cast<double>(strip) / windowHeight, 0.5);
@@ -45,11 +57,11 @@ void squashProjection(const Squash& squash, const double projection[16], double 
   }
 }
 
-int helpPanelTop(int windowHeight, int captionLines) {
+int helpPanelTop(int windowHeight, int captionLines, const CaptionFont& font) {
   if (captionLines <= 0) {
     return windowHeight - PANEL_MARGIN;
   }
   // Below the caption by the help panel's own border and a small gap.
-  const CaptionLayout caption = captionLayout(captionLines, 0, windowHeight);
+  const CaptionLayout caption = captionLayout(captionLines, 0, windowHeight, font);
   return caption.panel.y - PANEL_BORDER - CAPTION_INSET;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Where the replay's caption and its panel go, and where the help panel goes below it,
 // in window pixels from the lower left corner. The caption is written in a fixed-width
 // font, so its size follows from its lines alone.
@@ -11,6 +13,20 @@ constexpr int CAPTION_PADDING = 5;  // between the panel's border and the text
 constexpr int CAPTION_BORDER = 1;
 constexpr int CAPTION_ASCENT = 12;  // the font's height above and below the baseline
 constexpr int CAPTION_DESCENT = 3;
+// The same for GLUT_BITMAP_HELVETICA_18, high contrast's caption font.
+constexpr int LARGE_CAPTION_LINE_HEIGHT = 23;
+constexpr int LARGE_CAPTION_ASCENT = 15;
+constexpr int LARGE_CAPTION_DESCENT = 5;
+
+// The caption's font: the distance between baselines, the text's height above and below
+// its baseline, and a line's width in pixels.
+struct CaptionFont {
+  int lineHeight = 0, ascent = 0, descent = 0;
+  int (*width)(const std::string& line) = nullptr;
+};
+
+// GLUT_BITMAP_9_BY_15, the caption's font but in high contrast.
+const CaptionFont& fixedCaptionFont();
 
 struct Rect {
   int x = 0, y = 0, width = 0, height = 0;  // the lower left corner and the size
@@ -21,11 +37,12 @@ struct CaptionLayout {
   int textX = 0, firstLine = 0;  // the first line's baseline
 };
 
-// The caption of lineCount lines, the longest longestLine characters, hanging from the
+// The caption of lineCount lines, the longest textWidth pixels wide, hanging from the
 // window's top left corner; the window's pixel (0, 0) stays clear of it.
-CaptionLayout captionLayout(int lineCount, int longestLine, int windowHeight);
+CaptionLayout captionLayout(int lineCount, int textWidth, int windowHeight,
+                            const CaptionFont& font = fixedCaptionFont());
 
-// How many characters a caption line may have in a window this wide.
+// How many pixels wide a caption line may be in a window this wide.
 int captionWidth(int windowWidth);
 
 // The replay draws its picture shrunk towards the window's bottom edge, so that the
@@ -36,11 +53,11 @@ struct Squash {
   double scale = 1, shift = 0;
 };
 constexpr int CAPTION_RESERVE_LINES = 5;
-Squash replaySquash(int windowHeight);
+Squash replaySquash(int windowHeight, const CaptionFont& font = fixedCaptionFont());
 
 // squash applied after projection (both column-major, as GL keeps them).
 void squashProjection(const Squash& squash, const double projection[16], double out[16]);
 
 // The top edge of the help panel: PANEL_MARGIN below the window's top, or below the
 // caption's panel when a caption of captionLines lines is shown (0: none).
-int helpPanelTop(int windowHeight, int captionLines);
+int helpPanelTop(int windowHeight, int captionLines, const CaptionFont& font = fixedCaptionFont());

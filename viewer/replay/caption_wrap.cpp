@@ -1,6 +1,18 @@
 #include "viewer/replay/caption_wrap.h"
 
-std::vector<std::string> wrapCaption(const std::vector<std::string>& lines, int width) {
+namespace {
+
+int characters(const std::string& text) {
+  return static_cast<int>(text.size());
+}
+
+}  // namespace
+
+std::vector<std::string> wrapCaption(const std::vector<std::string>& lines, int width,
+                                     int (*measure)(const std::string&)) {
+  if (measure == nullptr) {
+    measure = characters;
+  }
   std::vector<std::string> wrapped;
   for (const std::string& line : lines) {
     std::string current;
@@ -11,7 +23,7 @@ std::vector<std::string> wrapCaption(const std::vector<std::string>& lines, int 
         end = line.size();
       }
       const std::string word = line.substr(at, end - at);
-      if (!current.empty() && static_cast<int>(current.size() + 1 + word.size()) > width) {
+      if (!current.empty() && measure(current + " " + word) > width) {
         wrapped.push_back(current);
         current = word;
       } else {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
-// The caption's lines broken at spaces so that none is longer than width characters
-// (a word longer than that stands alone).
-std::vector<std::string> wrapCaption(const std::vector<std::string>& lines, int width);
+// The caption's lines broken at spaces so that none is wider than width, measured by
+// measure (by default in characters); a word wider than that stands alone.
+std::vector<std::string> wrapCaption(const std::vector<std::string>& lines, int width,
+                                     int (*measure)(const std::string&) = nullptr);

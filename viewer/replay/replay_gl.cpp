@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "viewer/draw/immediate_gl.h"
+#include "viewer/draw/label_patches_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_state.h"
 #include "viewer/draw/overlay_style.h"
@@ -15,7 +16,17 @@
 namespace {
 
 void* const CAPTION_FONT = GLUT_BITMAP_9_BY_15;
+void* const LARGE_CAPTION_FONT = GLUT_BITMAP_HELVETICA_18;
 constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
+
+int largeCaptionWidth(const std::string& line) {
+  return textWidth(LARGE_CAPTION_FONT, line.c_str());
+}
+
+// High contrast draws every line of the step this much wider.
+float lineWidth(float width) {
+  return overlayState.highContrast ? width + CONTRAST_EXTRA_WIDTH : width;
+}
 
 // A vertex's dot with its black ring, if it has one.
 float outerSize(VertexMark mark) {
@@ -38,8 +49,7 @@ bool project(Point p, const GLdouble modelView[16], const GLdouble projection[16
   if (gluProject(p.x, p.y, p.z, modelView, projection, viewport, &w.x, &w.y, &w.depth) != GL_TRUE) {
     return false;
   }
-  if (!(w.depth >= 0 && w.depth <= 1 && w.x >= 0 && w.x < viewport[2] && w.y >= 0 &&
-        w.y < viewport[3])) {
+  if (!inWindow(w, viewport[2], viewport[3])) {
     return false;
   }
   x = static_cast<int>(w.x);
@@ -51,12 +61,12 @@ bool project(Point p, const GLdouble modelView[16], const GLdouble projection[16
 // new one wide and dark, so that each stands out from the fills below.
 void drawStepSegment(const Segment& s) {
   if (s.colour == BLACK) {
-    glLineWidth(1);
+    glLineWidth(lineWidth(1));
     drawSegment(s);
     return;
   }
   const bool fresh = s.colour == ORANGE;
-  glLineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH);
+  glLineWidth(lineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH));
   glPointSize(4);
   colour(fresh ? NEW_DIAGONAL_COLOUR : DIAGONAL_COLOUR);
   lineWithEndDots(s.a, s.b);
@@ -67,13 +77,13 @@ void drawStepSegment(const Segment& s) {
 void drawCaptionPanel() {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  const std::vector<std::string>& lines = windowCaption(viewport[2]);
-  std::size_t longest = 0;
+  const CaptionFont& font = replayCaptionFont();
+  const std::vector<std::string>& lines = windowCaption(viewport[2], font);
+  int longest = 0;
   for (const std::string& line : lines) {
-    longest = std::max(longest, line.size());
+    longest = std::max(longest, font.width(line));
   }
-  const Rect r =
-      captionLayout(static_cast<int>(lines.size()), static_cast<int>(longest), viewport[3]).panel;
+  const Rect r = captionLayout(static_cast<int>(lines.size()), longest, viewport[3], font).panel;
   glEnable(GL_SCISSOR_TEST);
   fillRect(r.x, r.y, r.width, r.height, PANEL_BORDER_COLOUR);
   fillRect(r.x + CAPTION_BORDER, r.y + CAPTION_BORDER, r.width - 2 * CAPTION_BORDER,
@@ -83,41 +93,25 @@ void drawCaptionPanel() {
 
 // The caption's text, last of all.
 void drawCaption(const GLint viewport[4]) {
-  const std::vector<std::string>& lines = windowCaption(viewport[2]);
-  const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3]);
+  const CaptionFont& font = replayCaptionFont();
+  const std::vector<std::string>& lines = windowCaption(viewport[2], font);
+  const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3], font);
+  void* const glutFont = overlayState.highContrast ? LARGE_CAPTION_FONT : CAPTION_FONT;
   colour(CAPTION_TEXT);
   int y = layout.firstLine;
   for (const std::string& line : lines) {
-    text(layout.textX, y, CAPTION_FONT, line.c_str());
-    y -= CAPTION_LINE_HEIGHT;
-  }
-}
-
-// A label at (x, y) on a halo: a rectangle in the background's colour a pixel wider
-// than the text on every side, so that it reads across lines, fills and tints.
-struct PlacedText {
-  int x, y;
-  const std::string* text;
-};
-
-void drawHalos(const std::vector<PlacedText>& placed) {
-  glEnable(GL_SCISSOR_TEST);
-  for (const PlacedText& t : placed) {
-    fillRect(t.x - HALO_MARGIN, t.y - LABEL_DESCENT - HALO_MARGIN,
-             textWidth(LABEL_FONT, t.text->c_str()) + 2 * HALO_MARGIN,
-             LABEL_ASCENT + LABEL_DESCENT + 2 * HALO_MARGIN, LABEL_HALO_COLOUR);
-  }
-  glDisable(GL_SCISSOR_TEST);
-}
-
-void drawTexts(const std::vector<PlacedText>& placed, std::size_t from, std::size_t to, Rgb c) {
-  colour(c);
-  for (std::size_t k = from; k < to; ++k) {
-    text(placed[k].x, placed[k].y, LABEL_FONT, placed[k].text->c_str());
+    text(layout.textX, y, glutFont, line.c_str());
+    y -= font.lineHeight;
   }
 }
 
 }  // namespace
+
+const CaptionFont& replayCaptionFont() {
+  static const CaptionFont large{LARGE_CAPTION_LINE_HEIGHT, LARGE_CAPTION_ASCENT,
+                                 LARGE_CAPTION_DESCENT, largeCaptionWidth};
+  return overlayState.highContrast ? large : fixedCaptionFont();
+}
 
 void drawReplayScene() {
   const ReplayStep& step = windowStep();
@@ -128,7 +122,7 @@ void drawReplayScene() {
   glGetIntegerv(GL_MATRIX_MODE, &mode);
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  squashProjection(replaySquash(viewport[3]), projection, squashed);
+  squashProjection(replaySquash(viewport[3], replayCaptionFont()), projection, squashed);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(squashed);
   glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
@@ -142,6 +136,7 @@ void drawReplayScene() {
   }
   glEnd();
   colour(RAY_COLOUR);
+  glLineWidth(lineWidth(1));
   glBegin(GL_LINES);
   for (const Segment& r : step.rays) {
     vertex(r.a);
@@ -180,30 +175,30 @@ void drawReplayText() {
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   GLdouble shown[16];
   glGetDoublev(GL_PROJECTION_MATRIX, shown);
-  squashProjection(replaySquash(viewport[3]), shown, projection);  // as the scene drew
+  squashProjection(replaySquash(viewport[3], replayCaptionFont()), shown,
+                   projection);  // as the scene drew
   // Labels by default where the step is not crowded; l shows them on every step.
   if (step.labelsByDefault || overlayState.labels) {
-    static std::vector<PlacedText> placed;
-    placed.clear();
+    static std::vector<LabelAnchor> anchors;
+    anchors.clear();
     int x, y;
     for (const StepVertex& v : step.vertices) {
       if (!v.label.empty() && project(v.point, modelView, projection, viewport, x, y)) {
         // Clear of the dot and its rings.
         const int offset = std::max(LABEL_OFFSET, static_cast<int>(outerSize(v.mark)) / 2 + 5);
-        placed.push_back({x + offset, y + offset, &v.label});
+        anchors.push_back({v.point, x, y, offset, v.label});
       }
     }
-    const std::size_t labels = placed.size();
+    const std::size_t labels = anchors.size();
     for (const StepNumber& n : step.numbers) {
       if (project(n.at, modelView, projection, viewport, x, y)) {
-        placed.push_back({x + 3, y + 3, &n.text});
+        anchors.push_back({n.at, x, y, 3, n.text});
       }
     }
-    // Every halo first, then the text in two colours: bitmaps drawn in a row, with no
-    // clear or colour change between them, are the cheap case for the renderer.
-    drawHalos(placed);
-    drawTexts(placed, 0, labels, LABEL_COLOUR);
-    drawTexts(placed, labels, placed.size(), NUMBER_COLOUR);
+    const bool large = overlayState.highContrast;
+    const std::vector<PlacedLabel> placed =
+        placeLabels(anchors, viewport[2], viewport[3], labelFont(large));
+    drawPlacedLabels(placed, labels, LABEL_COLOUR, NUMBER_COLOUR, large);
   }
   drawCaption(viewport);
   glPopAttrib();

@@ -156,9 +156,24 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
   step.caption.push_back("poredak: pivot je " + std::to_string(record.ordering.order[0]) +
                          ". tocka (" + number(pivot.x) + ", " + number(pivot.y) +
                          "), krajnja lijeva (od takvih najniza)");
-  step.caption.push_back(
-      "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije, "
-      "na zadnjem dalje prije");
+  switch (record.ordering.lastRay) {
+    case LastRay::FARTHEST_FIRST:
+      step.caption.push_back(
+          "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize "
+          "prije, na zadnjem dalje prije");
+      break;
+    case LastRay::SINGLE:
+      step.caption.push_back(
+          "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize "
+          "prije");
+      break;
+    case LastRay::ONLY_RAY:
+      step.caption.push_back("sve ostale leze na istom smjeru iz pivota: poredane su blize prije");
+      step.caption.push_back(
+          "obris ide do najdalje i istom crtom natrag: mnogokut nema povrsine; broj je mjesto "
+          "u tablici");
+      return;
+  }
   step.caption.push_back(
       "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici");
 }
@@ -224,9 +239,17 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
   const auto flag = [](int entry, bool ear) {
     return std::to_string(entry) + (ear ? " uho" : " nije uho");
   };
+  // The diagonal's ends also as typed, which differ from pass to pass where the
+  // renumbered indices may read the same.
+  const auto typed = [&](int entry) {
+    const Point p = table.entries[entry].point;
+    return std::to_string(record.ordering.order[table.entries[entry].ordered]) + ". tocke (" +
+           number(p.x) + ", " + number(p.y) + ")";
+  };
   step.caption.push_back("trazenje od " + std::to_string(pass.start) + ": uho " +
                          std::to_string(pass.cut) + " se odreze, nova dijagonala " +
-                         std::to_string(pass.before) + "-" + std::to_string(pass.after));
+                         std::to_string(pass.before) + "-" + std::to_string(pass.after) + ", od " +
+                         typed(pass.before) + " do " + typed(pass.after));
   step.caption.push_back("nove oznake susjeda: " + flag(pass.before, pass.beforeEar) + ", " +
                          flag(pass.after, pass.afterEar) + "; zatim se tablica iza " +
                          std::to_string(pass.cut) + " pomakne za jedno mjesto");
@@ -263,6 +286,14 @@ void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
 }
 
 }  // namespace
+
+std::vector<std::string> shownCaption(const ReplayStep& step, bool labelsOn) {
+  std::vector<std::string> lines = step.caption;
+  if (!step.labelsByDefault && !labelsOn && !lines.empty()) {
+    lines.insert(lines.end() - 1, LABELS_OFF_LINE);
+  }
+  return lines;
+}
 
 int stepCount(const TriangulationRecord& record) {
   return FIRST_PASS_STEP + passCount(record) + 1;

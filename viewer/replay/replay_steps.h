@@ -48,6 +48,9 @@ struct ReplayStep {
 
 constexpr int FIRST_PASS_STEP = 3;
 constexpr int CROWDED_VERTICES = 30;  // more than this many leaves the labels off
+// The caption's line while they are off; its number is CROWDED_VERTICES.
+constexpr const char* LABELS_OFF_LINE =
+    "oznake su skrivene jer temena ima vise od 30: l ih pokazuje";
 
 // Steps 0 .. stepCount - 1: typed points, ordering, outline, the passes, finished.
 int stepCount(const TriangulationRecord& record);
@@ -55,6 +58,10 @@ int stepCount(const TriangulationRecord& record);
 // Moving past either end stays at that end.
 int stepForward(int step, int count);
 int stepBack(int step);
+
+// The caption as the window shows it: on a step that leaves its labels off, while l has
+// not switched them on, a line before the step count says that l shows them.
+std::vector<std::string> shownCaption(const ReplayStep& step, bool labelsOn);
 
 // What step shows; a step outside 0 .. stepCount - 1 shows the nearest end.
 ReplayStep replayStep(const TriangulationRecord& record, int step);

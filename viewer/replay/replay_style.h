@@ -40,3 +40,5 @@ constexpr Rgb DIAGONAL_COLOUR{0.6f, 0.35f, 0};
 constexpr Rgb NEW_DIAGONAL_COLOUR{0.35f, 0.05f, 0.3f};
 constexpr float DIAGONAL_WIDTH = 2;
 constexpr float NEW_DIAGONAL_WIDTH = 3;
+// High contrast draws every line of a step this much wider, rays and outline included.
+constexpr float CONTRAST_EXTRA_WIDTH = 2;

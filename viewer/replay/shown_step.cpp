@@ -1,5 +1,6 @@
 #include "viewer/replay/shown_step.h"
 
+#include "viewer/draw/overlay_state.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_state.h"
@@ -15,12 +16,17 @@ const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record
 }
 
 const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
-                                               int step, int windowWidth) {
+                                               int step, int windowWidth, const CaptionFont& font,
+                                               bool labelsOn) {
   const ReplayStep& shown = currentStep(kept, record, step);
-  if (kept.wrappedStep != step || kept.wrappedWidth != windowWidth) {
-    kept.captionLines = wrapCaption(shown.caption, captionWidth(windowWidth));
+  if (kept.wrappedStep != step || kept.wrappedWidth != windowWidth || kept.wrappedFont != &font ||
+      kept.wrappedLabels != labelsOn) {
+    kept.captionLines =
+        wrapCaption(shownCaption(shown, labelsOn), captionWidth(windowWidth), font.width);
     kept.wrappedStep = step;
     kept.wrappedWidth = windowWidth;
+    kept.wrappedFont = &font;
+    kept.wrappedLabels = labelsOn;
   }
   return kept.captionLines;
 }
@@ -29,6 +35,7 @@ const ReplayStep& windowStep() {
   return currentStep(shownStep, triangulationRecord, replayState.step);
 }
 
-const std::vector<std::string>& windowCaption(int windowWidth) {
-  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth);
+const std::vector<std::string>& windowCaption(int windowWidth, const CaptionFont& font) {
+  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth, font,
+                        overlayState.labels);
 }

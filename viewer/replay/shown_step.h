@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "scene/triangulation_record.h"
+#include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_steps.h"
 
 // The replay step the window shows and its caption wrapped to the window's width, kept
 // between frames: the step is computed from the record only when its number changes,
-// and the caption wrapped again only when the step or the width changes. The record
-// does not change while the window is open.
+// and the caption wrapped again only when the step, the width, the font or the labels'
+// switch changes. The record does not change while the window is open.
 struct ShownStep {
   int step = -1;  // -1: none computed yet
   ReplayStep shown;
   int wrappedStep = -1, wrappedWidth = -1;
+  const CaptionFont* wrappedFont = nullptr;
+  bool wrappedLabels = false;
   std::vector<std::string> captionLines;
 };
 
@@ -22,11 +25,15 @@ extern ShownStep shownStep;  // the window's
 // What replayStep(record, step) gives, computed again only for a new step.
 const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record, int step);
 
-// That step's caption wrapped for a window windowWidth pixels wide.
+// That step's caption as shownCaption gives it with the labels' switch, wrapped in the
+// font for a window windowWidth pixels wide.
 const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
-                                               int step, int windowWidth);
+                                               int step, int windowWidth,
+                                               const CaptionFont& font = fixedCaptionFont(),
+                                               bool labelsOn = false);
 
 // The same for the window: its replay step (replayState) from the program's record, kept
-// in shownStep; the replay's drawing and the help panel below its caption share it.
+// in shownStep, with the labels' switch of overlayState; the replay's drawing and the
+// help panel below its caption share it.
 const ReplayStep& windowStep();
-const std::vector<std::string>& windowCaption(int windowWidth);
+const std::vector<std::string>& windowCaption(int windowWidth, const CaptionFont& font);

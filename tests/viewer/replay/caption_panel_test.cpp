@@ -16,7 +16,7 @@ TEST(CaptionLayout, ThePanelHoldsEveryLineAndLeavesTheCornerPixelClear) {
       {"a low window", 6, 80, 200},
   };
   for (const Case& c : cases) {
-    const CaptionLayout layout = captionLayout(c.lines, c.longest, c.height);
+    const CaptionLayout layout = captionLayout(c.lines, CAPTION_CHAR_WIDTH * c.longest, c.height);
     const Rect& p = layout.panel;
     EXPECT_GT(p.x, 0) << c.name << ": pixel (0, 0) keeps the background";
     EXPECT_LT(p.y + p.height, c.height) << c.name << ": clear of the top row";

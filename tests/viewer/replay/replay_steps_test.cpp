@@ -52,9 +52,9 @@ void expectSteps(const std::string& input, const std::vector<StepWant>& want) {
   }
 }
 
+// The last direction holds one vertex: nothing is walked farthest first.
 const char* const ORDERING_RULE =
-    "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije, "
-    "na zadnjem dalje prije";
+    "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije";
 const char* const STAR_SHAPED =
     "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici";
 const char* const OUTLINE = "obris i prvi test uha: zeleno teme je uho, crveno nije";
@@ -87,7 +87,9 @@ TEST(ReplaySteps, Pentagon) {
            "0 1 2 3 4",
            {}},
           {StepKind::PASS,
-           {"prolaz 1: preskoceni 0, uho 1", "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2",
+           {"prolaz 1: preskoceni 0, uho 1",
+            "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2, od 5. tocke (0, 0) do 2. "
+            "tocke (2, 1)",
             "nove oznake susjeda: 0 uho, 2 uho; zatim se tablica iza 1 pomakne za jedno mjesto",
             PASS_LEGEND, "korak 4 od 6"},
            "+C+EE",
@@ -95,7 +97,9 @@ TEST(ReplaySteps, Pentagon) {
            {0}},
           // Renumbered: (4,0) is gone and (2,1) is entry 1 now.
           {StepKind::PASS,
-           {"prolaz 2: uho 1", "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2",
+           {"prolaz 2: uho 1",
+            "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 5. tocke (0, 0) do 1. "
+            "tocke (4, 4)",
             "nove oznake susjeda: 0 nije uho, 2 nije uho; zatim se tablica iza 1 pomakne za "
             "jedno mjesto",
             PASS_LEGEND, "korak 5 od 6"},
@@ -128,14 +132,19 @@ TEST(ReplaySteps, SixVertexStar) {
            "0 1 2 3 4 5",
            {}},
           {StepKind::PASS,
-           {"prolaz 1: preskoceni 0, uho 1", "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2",
+           {"prolaz 1: preskoceni 0, uho 1",
+            "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 3. "
+            "tocke (3, 1)",
             "nove oznake susjeda: 0 uho, 2 uho; zatim se tablica iza 1 pomakne za jedno mjesto",
             PASS_LEGEND, "korak 4 od 7"},
            "+C+ENE",
            "0 1 2 3 4 5",
            {0}},
           {StepKind::PASS,
-           {"prolaz 2: uho 1", "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2",
+           // The same indices as the pass before: the typed points tell the two apart.
+           {"prolaz 2: uho 1",
+            "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 4. "
+            "tocke (6, 6)",
             "nove oznake susjeda: 0 nije uho, 2 uho; zatim se tablica iza 1 pomakne za jedno "
             "mjesto",
             PASS_LEGEND, "korak 5 od 7"},
@@ -143,7 +152,9 @@ TEST(ReplaySteps, SixVertexStar) {
            "0 1 2 3 4 _",
            {}},
           {StepKind::PASS,
-           {"prolaz 3: uho 1", "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2",
+           {"prolaz 3: uho 1",
+            "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 5. "
+            "tocke (3, 5)",
             "nove oznake susjeda: 0 nije uho, 2 nije uho; zatim se tablica iza 1 pomakne za "
             "jedno mjesto",
             PASS_LEGEND, "korak 6 od 7"},
@@ -203,6 +214,9 @@ TEST(ReplaySteps, OrderingStepOnTheLastRay) {
   }
   EXPECT_EQ(step.caption[0],
             "poredak: pivot je 2. tocka (0, 0), krajnja lijeva (od takvih najniza)");
+  EXPECT_EQ(step.caption[1],
+            "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize "
+            "prije, na zadnjem dalje prije");
 }
 
 TEST(ReplaySteps, FinishedStepNumbersTheDiagonalsAndTintsEveryTriangle) {
@@ -255,9 +269,14 @@ TEST(ReplaySteps, CollinearNoEarPass) {
                    "PPPP",
                    "1. 2. 3. 4.",
                    {}},
+                  // Every vertex on one ray: nothing is walked farthest first, and the
+                  // outline has no area.
                   {StepKind::ORDERING,
                    {"poredak: pivot je 1. tocka (0, 0), krajnja lijeva (od takvih najniza)",
-                    ORDERING_RULE, STAR_SHAPED, "korak 2 od 5"},
+                    "sve ostale leze na istom smjeru iz pivota: poredane su blize prije",
+                    "obris ide do najdalje i istom crtom natrag: mnogokut nema povrsine; broj "
+                    "je mjesto u tablici",
+                    "korak 2 od 5"},
                    "VPPP",
                    "0 1 2 3",
                    {}},
@@ -350,6 +369,20 @@ TEST(ReplaySteps, CrowdedStepsLeaveTheLabelsOff) {
   EXPECT_TRUE(replayStep(triangulationRecord, 0).labelsByDefault) << 30;
   runOn("31\n" + parabola(31));
   EXPECT_FALSE(replayStep(triangulationRecord, 0).labelsByDefault) << 31;
+}
+
+// While a crowded step's labels are off its caption says how to show them, just before
+// the step count; with l on, or on a step that labels anyway, the caption is the step's.
+TEST(ReplaySteps, ACrowdedStepsCaptionNamesL) {
+  runOn("31\n" + parabola(31));
+  const ReplayStep crowded = replayStep(triangulationRecord, 2);
+  std::vector<std::string> want = crowded.caption;
+  want.insert(want.end() - 1, "oznake su skrivene jer temena ima vise od 30: l ih pokazuje");
+  EXPECT_EQ(shownCaption(crowded, false), want);
+  EXPECT_EQ(shownCaption(crowded, true), crowded.caption);
+  runOn("30\n" + parabola(30));
+  const ReplayStep labelled = replayStep(triangulationRecord, 2);
+  EXPECT_EQ(shownCaption(labelled, false), labelled.caption);
 }
 
 TEST(ReplaySteps, WrapCaption) {

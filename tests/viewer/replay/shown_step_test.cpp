@@ -5,6 +5,7 @@
 
 #include "scene/triangulation_record.h"
 #include "tests/support/console_run.h"
+#include "tests/support/examples.h"
 #include "viewer/replay/shown_step.h"
 
 namespace {
@@ -34,6 +35,36 @@ TEST(ShownStep, FollowsTheStepAndTheWindowsWidth) {
     for (std::size_t k = 0; k < c.firstLines.size(); ++k) {
       EXPECT_EQ(lines[k], c.firstLines[k]) << c.name << ", line " << k;
     }
+  }
+}
+
+int wideWidth(const std::string& line) {
+  return 18 * static_cast<int>(line.size());
+}
+
+// The caption kept for a step follows the labels' switch (a crowded step's line about l)
+// and the font it is wrapped in, as high contrast changes it.
+TEST(ShownStep, FollowsTheLabelsSwitchAndTheFont) {
+  runOn("31\n" + parabola(31));
+  const CaptionFont wide{23, 15, 5, wideWidth};
+  ShownStep kept;
+  const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+    std::string all;
+    for (const std::string& line : lines) {
+      all += line + " ";
+    }
+    return all.find(text) != std::string::npos;
+  };
+  const std::vector<std::string> off = currentCaption(kept, triangulationRecord, 2, 1024);
+  EXPECT_TRUE(has(off, LABELS_OFF_LINE));
+  const std::vector<std::string> on =
+      currentCaption(kept, triangulationRecord, 2, 1024, fixedCaptionFont(), true);
+  EXPECT_FALSE(has(on, LABELS_OFF_LINE));
+  const std::vector<std::string> large =
+      currentCaption(kept, triangulationRecord, 2, 1024, wide, true);
+  EXPECT_GT(large.size(), on.size()) << "twice as wide a font wraps more";
+  for (const std::string& line : large) {
+    EXPECT_LE(wideWidth(line), captionWidth(1024)) << line;
   }
 }
 
