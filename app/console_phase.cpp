@@ -11,6 +11,7 @@
 #include "polygon/outline.h"
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
+#include "scene/triangulation_record.h"
 
 namespace {
 
@@ -130,4 +131,15 @@ void runConsolePhase(std::FILE* in, std::FILE* out, std::FILE* err) {
     reportNoEar(err, clipping.earsCut);
   }
   std::fflush(out);
+}
+
+void resetPolygonState() {
+  vertexTable = VertexTable{};
+  scene.points.clear();
+  scene.lines.clear();
+  scene.segments.clear();
+  scene.circles.clear();
+  scene.minCorner = Scene{}.minCorner;
+  scene.maxCorner = Scene{}.maxCorner;
+  triangulationRecord = TriangulationRecord{};
 }

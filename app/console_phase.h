@@ -15,3 +15,9 @@
 // it happens; out and every value stay as they would be without it. A correct input
 // writes nothing to err.
 void runConsolePhase(std::FILE* in = stdin, std::FILE* out = stdout, std::FILE* err = stderr);
+
+// Puts the vertex table, the scene and the triangulation record back to their start-up
+// values, so that runConsolePhase can run again in the same process on new input and
+// give what a fresh start gives. The scene keeps the room it has, so a run allocates
+// nothing new.
+void resetPolygonState();

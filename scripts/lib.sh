@@ -36,9 +36,10 @@ fuzz_packages=(clang-14 libclang-rt-14-dev)
 check_packages=(valgrind)
 # Pictures of the window are taken with ImageMagick; xdotool finds the window.
 snapshot_packages=(xvfb libgl1-mesa-dri xdotool imagemagick)
-# The page: Debian's emscripten builds it; the browser suite drives Debian's chromium.
+# The page: Debian's emscripten builds it; the browser suite drives Debian's chromium and
+# Firefox ESR (on Xvfb, from x_test_packages).
 web_packages=(cmake make emscripten)
-browser_test_packages=(chromium)
+browser_test_packages=(chromium firefox-esr)
 
 # Node.js and npm for the browser suite. A Node.js from elsewhere (with its own npm)
 # stays as it is: Debian's npm package would replace it.

@@ -2,13 +2,20 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
 #include <csignal>
 
+#include "scene/triangulation_record.h"
 #include "viewer/camera/camera_gl.h"
+#include "viewer/camera/view_state.h"
 #include "viewer/draw/frame_gl.h"
+#include "viewer/draw/overlay_state.h"
 #include "viewer/input/keys_gl.h"
 #include "viewer/input/mouse_gl.h"
 #include "viewer/pacing/pacing_gl.h"
+#include "viewer/replay/replay_state.h"
+#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/shown_step.h"
 
 void openWindow(int argc, char** argv) {
   glutInit(&argc, argv);
@@ -19,6 +26,16 @@ void openWindow(int argc, char** argv) {
   glClearColor(0.9f, 0.9f, 0.8f, 0);
 }
 
+void registerCallbacks() {
+  glutDisplayFunc(display);
+  glutIdleFunc(display);
+  glutMouseFunc(mouse);
+  glutMotionFunc(motion);
+  glutReshapeFunc(reshape);
+  glutKeyboardFunc(keyboard);
+  glutSpecialFunc(specialKey);
+}
+
 void startViewer(int argc, char** argv) {
   useNoRasterThreads();
   openWindow(argc, argv);
@@ -27,14 +44,20 @@ void startViewer(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   placeView();
   startFramePacing();
-
-  glutDisplayFunc(display);
-  glutIdleFunc(display);
-  glutMouseFunc(mouse);
-  glutMotionFunc(motion);
-  glutReshapeFunc(reshape);
-  glutKeyboardFunc(keyboard);
-  glutSpecialFunc(specialKey);
+  registerCallbacks();
   announceKeys();
   glutMainLoop();
+}
+
+void showNewPolygon(bool keepView) {
+  shownStep = ShownStep{};
+  if (keepView) {
+    replayState.step = std::min(replayState.step, stepCount(triangulationRecord) - 1);
+  } else {
+    replayState = ReplayState{};
+    overlayState = OverlayState{};
+    viewState = ViewState{};
+    resetView();
+  }
+  glutPostRedisplay();
 }

@@ -7,3 +7,14 @@ void startViewer(int argc, char** argv);
 // The first step of startViewer, for callers that drive the callbacks themselves:
 // creates the window and its context (current afterwards).
 void openWindow(int argc, char** argv);
+
+// The window's callbacks, as startViewer registers them; again after the event loop was
+// left, they bring the window back to life.
+void registerCallbacks();
+
+// After the console phase ran again on a new polygon: the replay's kept step is
+// computed anew from the new record. With keepView the view, the overlays and the
+// replay stay as they are (a replay past the new last step shows that step); without
+// it the view, the mouse's drags, the overlays and the replay are what a fresh start
+// gives.
+void showNewPolygon(bool keepView);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
 #include "tests/support/scene_text.h"
+#include "viewer/replay/replay_steps.h"
 
 namespace {
 
@@ -68,6 +70,60 @@ TEST(ConsolePhase, MalformedCoordinateStopsLaterReads) {
   EXPECT_EQ(scene.segments[0].a.x, 0);
   EXPECT_EQ(scene.segments[1].b.x, 5);
   EXPECT_EQ(scene.segments[1].b.y, 6);
+}
+
+}  // namespace
+
+// The page runs the console phase again in one process for every new polygon: after
+// resetPolygonState each run gives what a fresh start gives, whatever ran before it,
+// and the scene needs no new room.
+namespace {
+
+struct RunResult {
+  std::string console, messages, scene, replay;
+};
+
+RunResult runAgainOn(const std::string& input) {
+  resetPolygonState();
+  RunResult result;
+  result.console = runConsolePhaseOn(input, &result.messages);
+  result.scene = sceneText();
+  // The record as the replay tells it: every step's caption, marks and segments.
+  for (int s = 0; s < stepCount(triangulationRecord); ++s) {
+    const ReplayStep step = replayStep(triangulationRecord, s);
+    for (const std::string& line : step.caption) {
+      result.replay += line + "\n";
+    }
+    for (const StepVertex& v : step.vertices) {
+      result.replay += v.label + "/" + std::to_string(static_cast<int>(v.mark)) + " ";
+    }
+    result.replay += segmentsText(step.segments) + "\n";
+  }
+  return result;
+}
+
+TEST(ConsolePhase, RunsAgainInPlaceAsAFreshStart) {
+  const std::string inputs[] = {example("star.txt"),  PENTAGON_INPUT, "4\n0 0\n1 0\n2 0\n3 0\n",
+                                "2\n1 1\n5 5\n",      parabola(100),  "0\n",
+                                example("square.txt")};
+  std::vector<RunResult> fresh;
+  for (const std::string& input : inputs) {
+    resetState();
+    fresh.push_back(runAgainOn(input));
+  }
+  resetState();
+  runAgainOn(parabola(100));
+  const std::size_t room = scene.segments.capacity();
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      const RunResult again = runAgainOn(inputs[i]);
+      EXPECT_EQ(again.console, fresh[i].console) << i;
+      EXPECT_EQ(again.messages, fresh[i].messages) << i;
+      EXPECT_EQ(again.scene, fresh[i].scene) << i;
+      EXPECT_EQ(again.replay, fresh[i].replay) << i;
+    }
+  }
+  EXPECT_EQ(scene.segments.capacity(), room);
 }
 
 }  // namespace

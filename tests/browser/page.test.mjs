@@ -1,9 +1,11 @@
-// The page in a real browser (Debian's chromium, headless), opened from file:// and
-// driven with real input events, beside the desktop program on a private X server in
-// the same run: the same console bytes, the same pixels, the same drags; and what the
-// page refuses never reaches the program.
+// The page in a real browser (Debian's chromium, headless, or with TRIANGULATE_ENGINE=
+// firefox Debian's Firefox ESR on a private Xvfb), opened from file:// and driven with
+// real input events, beside the desktop program on a private X server in the same run:
+// the same console bytes, the same pixels, the same drags; what the page refuses never
+// reaches the program; and the page as a workbench: runs in place, editing with the
+// mouse, the canvas scaled to fit, the step table.
 import assert from 'node:assert/strict';
-import {execFile} from 'node:child_process';
+import {execFile, spawn} from 'node:child_process';
 import {accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {delimiter, join} from 'node:path';
@@ -25,13 +27,18 @@ function required(name) {
   return value;
 }
 
-// The browser: TRIANGULATE_CHROMIUM, or the first chromium on PATH.
-function findChromium() {
-  if (process.env.TRIANGULATE_CHROMIUM) {
-    return process.env.TRIANGULATE_CHROMIUM;
+// The engine: chromium (headless), or firefox (Debian's Firefox ESR, driven through
+// WebDriver BiDi; shown on a private Xvfb, where it has WebGL through Mesa).
+const ENGINE = process.env.TRIANGULATE_ENGINE || 'chromium';
+const CHROMIUM_ONLY = ENGINE !== 'chromium' && `${ENGINE} is not headless chromium`;
+
+// A program by its environment variable, or the first of its names on PATH.
+function findProgram(variable, names) {
+  if (process.env[variable]) {
+    return process.env[variable];
   }
   for (const dir of (process.env.PATH || '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
+    for (const name of names) {
       try {
         accessSync(join(dir, name), constants.X_OK);
         return join(dir, name);
@@ -40,21 +47,49 @@ function findChromium() {
       }
     }
   }
-  throw new Error('no chromium on PATH (scripts/test installs Debian\'s)');
+  throw new Error(`no ${names[0]} on PATH (scripts/test installs Debian's)`);
+}
+
+// A private X server for a browser that is shown; its display as ":N".
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten',
+                                  'tcp'], {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+    let number = '';
+    server.stdio[3].on('data', (data) => {
+      number += data;
+      if (number.includes('\n')) {
+        resolve({display: `:${number.trim()}`, stop: () => server.kill()});
+      }
+    });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+  });
 }
 
 const work = mkdtempSync(join(tmpdir(), 'triangulate-browser-'));
-let browser;
+let browser, xServer;
 
-before(async () => {
-  browser = await puppeteer.launch({
-    executablePath: findChromium(),
+// The engine's browser; without WebGL when asked, as where a browser gives none.
+async function launch({webGL = true} = {}) {
+  if (ENGINE === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: findProgram('TRIANGULATE_FIREFOX', ['firefox-esr', 'firefox']),
+      headless: false,
+      env: {...process.env, DISPLAY: xServer.display},
+      extraPrefsFirefox: webGL ? {} : {'webgl.disabled': true},
+    });
+  }
+  return puppeteer.launch({
+    executablePath: findProgram('TRIANGULATE_CHROMIUM', ['chromium', 'chromium-browser']),
     headless: true,
     pipe: true,
     args: [
       // WebGL on the CPU, as on a machine without a GPU, so the pixels do not depend
       // on the machine's graphics.
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      ...(webGL ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] :
+                  ['--disable-webgl', '--disable-3d-apis']),
       // The machine's network is closed: no background connections.
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run', '--disable-quic',
@@ -62,10 +97,18 @@ before(async () => {
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
     ],
   });
+}
+
+before(async () => {
+  if (ENGINE === 'firefox') {
+    xServer = await startXvfb();
+  }
+  browser = await launch();
 });
 
 after(async () => {
   await browser?.close();
+  xServer?.stop();
   rmSync(work, {recursive: true, force: true});
 });
 
@@ -139,7 +182,6 @@ async function pageState(page) {
   return page.evaluate(() => ({
     ...window.triangulatePage,
     console: document.getElementById('konzola').textContent,
-    errors: document.getElementById('greske').textContent,
     message: document.getElementById('poruka').textContent,
     text: document.getElementById('ulaz').value,
   }));
@@ -245,8 +287,8 @@ for (const name of ['pentagon', 'square', 'star', 'collinear']) {
     const [want, page] = await Promise.all([desktop(input), open(commaAddress(input))]);
     const state = await pageState(page);
     assert.equal(state.ran, true);
-    assert.equal(state.console, want.console);
-    assert.equal(state.errors, want.errors);
+    assert.equal(state.stdout, want.console);
+    assert.equal(state.stderr, want.errors);
     assertSamePicture(await canvasPixels(page), want.first, 'first frame');
     assert.deepEqual(page.errors, []);
     t.diagnostic(`first frame ${state.firstFrameMs.toFixed(0)} ms after navigation`);
@@ -258,7 +300,7 @@ test('URL-encoded text in the address runs like the numbers and commas', async (
   const input = example('pentagon.txt');
   const [want, page] = await Promise.all([desktop(input), open('#' + encodeURIComponent(input))]);
   const state = await pageState(page);
-  assert.equal(state.console, want.console);
+  assert.equal(state.stdout, want.console);
   assert.equal(state.text, input, 'the text area shows the text');
   assertSamePicture(await canvasPixels(page), want.first, 'first frame');
   await page.close();
@@ -361,8 +403,8 @@ for (const [name, input, commas, picture] of EDGES) {
     const [want, page] = await Promise.all([desktop(input), open(hash)]);
     const state = await pageState(page);
     assert.equal(state.ran, true, state.message);
-    assert.equal(state.console, want.console);
-    assert.equal(state.errors, '');
+    assert.equal(state.stdout, want.console);
+    assert.equal(state.stderr, '');
     assert.equal(want.errors, '');
     if (picture) {
       assertSamePicture(await canvasPixels(page), want.first, 'first frame');
@@ -393,24 +435,69 @@ test('the run button refuses malformed text without running or reloading', async
   await page.close();
 });
 
-test('running another polygon reloads the page with its address', async () => {
-  const input = example('square.txt');
-  const [want, page] = await Promise.all([desktop(input), open(commaAddress(example('star.txt')))]);
+// Every new polygon runs in the same page, whichever way it comes: nothing reloads,
+// and each gives what a fresh load of its address gives.
+test('another polygon from the button or the address runs in place, as a fresh load', async () => {
+  const square = example('square.txt'), pentagon = example('pentagon.txt');
+  const [wantSquare, wantPentagon] = await Promise.all([desktop(square), desktop(pentagon)]);
+  // Pages are opened one at a time: a page in the background gets no animation frames.
+  const fresh = await open(commaAddress(pentagon));
+  const freshText = (await pageState(fresh)).text, freshPixels = await canvasPixels(fresh);
+  await fresh.close();
+  const page = await open(commaAddress(example('star.txt')));
+  await page.evaluate(() => {
+    window.before = true;  // gone if the page reloaded
+  });
+  await pressKey(page, 'l');  // a fresh run starts with every overlay off
   await page.$eval('#ulaz', (area) => {
     area.value = '';
   });
-  await page.type('#ulaz', input);
-  await page.evaluate(() => {
-    window.before = true;  // gone once the page has reloaded
-  });
+  await page.type('#ulaz', square);
   await page.click('#pokreni');
-  await page.waitForFunction(
-      () => window.before === undefined && window.triangulatePage?.frames >= 2, {timeout: 20000});
-  const state = await pageState(page);
+  await settle(page);
+  let state = await pageState(page);
   assert.equal(await page.evaluate(() => location.hash), '#4,0,0,2,0,2,2,0,2');
-  assert.equal(state.console, want.console);
-  assertSamePicture(await canvasPixels(page), want.first, 'first frame');
+  assert.equal(state.stdout, wantSquare.console);
+  assert.equal(state.runs, 2);
+  assertSamePicture(await canvasPixels(page), wantSquare.first, 'after the button');
+
+  await page.evaluate((hash) => {
+    location.hash = hash;
+  }, commaAddress(pentagon));
+  await page.waitForFunction(() => window.triangulatePage.runs === 3, {timeout: 10000});
+  await settle(page);
+  state = await pageState(page);
+  assert.equal(state.stdout, wantPentagon.console);
+  assert.equal(state.text, freshText);
+  assertSamePicture(await canvasPixels(page), wantPentagon.first, 'after the address');
+  assertSamePicture(await canvasPixels(page), freshPixels, 'beside a fresh load');
+  assert.equal(await page.evaluate(() => window.before), true, 'no reload');
+  assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+// The console box reads as a terminal with typed input: each prompt, the value it
+// read, a line break; a message on standard error in red after the prompt it is about.
+test('the console box shows each prompt with its value, and errors in red where they arose', async () => {
+  const page = await open('#2,0,0,1,1');
+  const state = await pageState(page);
+  assert.equal(state.console, 'unesi broj temena: 2\n' + state.stderr +
+      'unesi x koordinatu 1. temena: 0\nunesi y koordinatu 1. temena: 0\n' +
+      'unesi x koordinatu 2. temena: 1\nunesi y koordinatu 2. temena: 1\n');
+  assert.match(state.stderr, /^triangulate: .*\n$/);
+  assert.equal(state.stdout, 'unesi broj temena: unesi x koordinatu 1. temena: ' +
+      'unesi y koordinatu 1. temena: unesi x koordinatu 2. temena: unesi y koordinatu 2. temena: ');
+  const red = await page.$$eval('#konzola .greska', (spans) => spans.map((s) => [
+    s.textContent, getComputedStyle(s).color]));
+  assert.deepEqual(red, [[state.stderr, 'rgb(170, 0, 0)']]);
+  await page.close();
+  const pentagon = await open(commaAddress(example('pentagon.txt')));
+  const lines = (await pageState(pentagon)).console.split('\n');
+  assert.deepEqual(lines.slice(0, 3),
+                   ['unesi broj temena: 5', 'unesi x koordinatu 1. temena: 4',
+                    'unesi y koordinatu 1. temena: 4']);
+  assert.deepEqual(lines.slice(11), ['0', '']);
+  await pentagon.close();
 });
 
 // The window's keys in the page. Typed into the text area, they are text; elsewhere on
@@ -437,7 +524,7 @@ test('keys typed into the text area stay text; elsewhere h shows the help panel'
   assert.ok(help.includes('tipke i mis (razmaknica: algoritam korak po korak)'),
             `the panel's first line names the replay's key in ${help}`);
   assert.ok(help.includes('pomoc: popis tipki i misa') && help.includes('Esc, q'), `${help}`);
-  const under = await page.$eval('#prozor + .savjet', (p) => p.textContent.replace(/\s+/g, ' '));
+  const under = await page.$eval('#prozor ~ .savjet', (p) => p.textContent.replace(/\s+/g, ' '));
   assert.ok(under.includes('razmaknica pokrece algoritam korak po korak'), under);
   await pressKey(page, 'F1');
   assert.deepEqual(await overlayTexts(page), [], 'F1 hides it again');
@@ -513,7 +600,8 @@ test('the arrow keys step through the replay with its captions', async () => {
   await page.close();
 });
 
-test('p offers the picture as triangulate-1.png, the same pixels as the canvas', async () => {
+// The download is set up through the DevTools protocol, which only chromium speaks.
+test('p offers the picture as triangulate-1.png, the same pixels as the canvas', {skip: CHROMIUM_ONLY}, async () => {
   const input = example('square.txt');
   const [want, page] = await Promise.all([desktop(input), open(commaAddress(input))]);
   const downloads = mkdtempSync(join(work, 'downloads-'));
@@ -611,4 +699,361 @@ test('a wheel turn over the picture ends a drag, as on the desktop', async () =>
     }
   });
   assertSamePicture(turned, stopped, 'the drag after the wheel turn');
+});
+
+test('Backspace steps the replay back, as on the desktop', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await pressKey(page, 'ArrowRight');
+  await pressKey(page, 'ArrowRight');
+  assert.ok((await overlayTexts(page)).some((t) => /^korak 2 od \d+$/.test(t)));
+  await pressKey(page, 'Backspace');
+  assert.ok((await overlayTexts(page)).some((t) => /^korak 1 od \d+$/.test(t)));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// Where the canvas lies on the screen, and whether the page scrolls sideways.
+async function canvasPlace(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    const input = document.getElementById('ulaz').getBoundingClientRect();
+    return {
+      left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width,
+      inputBottom: input.bottom, viewWidth: innerWidth, viewHeight: innerHeight,
+      sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+      backing: `${document.getElementById('canvas').width}x${document.getElementById('canvas').height}`,
+    };
+  });
+}
+
+// A mouse position over canvas pixel (x, y) through the canvas's scale on the screen.
+async function overPixel(page, x, y) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  return {x: box.x + (x + 0.5) * box.width / WIDTH, y: box.y + (y + 0.5) * box.height / HEIGHT};
+}
+
+test('the picture fits a laptop\'s window, scaled, and the mouse works through the scale', async () => {
+  const input = example('pentagon.txt');
+  const page = await open(commaAddress(input));
+  for (const [width, height] of [[1366, 768], [1280, 720]]) {
+    await page.setViewport({width, height, deviceScaleFactor: 1});
+    await settle(page);
+    const place = await canvasPlace(page);
+    assert.ok(place.left >= 0 && place.top >= 0 && place.right <= width && place.bottom <= height,
+              `${width}x${height}: the canvas at ${JSON.stringify(place)}`);
+    assert.equal(place.sideways, false, `${width}x${height}: no sideways scrolling`);
+    assert.equal(place.backing, '1024x700');
+  }
+  // A pan at 1280 x 720 between two whole screen pixels (a mouse event may report no
+  // finer), against the desktop's pan between the canvas pixels they lie on.
+  const box = await (await page.$('#canvas')).boundingBox();
+  const css = [box.x + 360, box.y + 270, box.x + 540, box.y + 340];
+  const pixels = css.map((v, i) => Math.trunc((v - (i % 2 ? box.y : box.x)) *
+                                              ((i % 2 ? HEIGHT : WIDTH) / (i % 2 ? box.height : box.width))));
+  assert.ok(box.width < WIDTH && pixels[2] - pixels[0] > 180, `scaled: ${JSON.stringify(box)}`);
+  const want = await desktop(input, ['1', ...pixels, 1]);
+  await page.mouse.move(css[0], css[1]);
+  await page.mouse.down();
+  await page.mouse.move(css[2], css[3]);
+  await page.mouse.up();
+  await settle(page);
+  await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
+  await settle(page);
+  assertSamePicture(await canvasPixels(page), want.dragged, 'the pan made through the scale');
+  // A narrow window: the input above the picture.
+  await page.setViewport({width: 800, height: 900, deviceScaleFactor: 1});
+  const narrow = await canvasPlace(page);
+  assert.ok(narrow.inputBottom < narrow.top && narrow.right <= 800, JSON.stringify(narrow));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the step table lists the replay\'s steps; a click on a row shows that step', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const rows = () => page.$$eval('#koraci tbody tr', (trs) => trs.map((tr) => ({
+    cells: [...tr.cells].map((td) => td.textContent), current: tr.className === 'tekuci'})));
+  const table = await rows();
+  assert.deepEqual(table.map((r) => r.cells), [
+    ['1', 'upisane tocke', '', '', ''],
+    ['2', 'poredak', '', '', ''],
+    ['3', 'obris i prvi test uha', '', '', ''],
+    ['4', 'prolaz 1', '0', '1 (4.)', '0-2 (5.-2.)'],
+    ['5', 'prolaz 2', '', '1 (2.)', '0-2 (5.-1.)'],
+    ['6', 'gotovo', '', '', ''],
+  ]);
+  assert.ok(table.every((r) => !r.current), 'no step is shown yet');
+  await page.click('#koraci tbody tr:nth-child(4)');
+  await settle(page);
+  assert.ok((await overlayTexts(page)).includes('korak 4 od 6'));
+  assert.deepEqual((await rows()).map((r) => r.current), [false, false, false, true, false, false]);
+  await pressKey(page, 'ArrowRight');
+  assert.deepEqual((await rows()).map((r) => r.current), [false, false, false, false, true, false]);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The canvas pixel where a plane point lies in the page's current view.
+async function pixelOf(page, x, y) {
+  return page.evaluate((x, y) => {
+    Module._pageWindowPoint(x, y);
+    return {x: Math.round(Module._pageMappedX()), y: Math.round(Module._pageMappedY())};
+  }, x, y);
+}
+
+function valuesOfText(text) {
+  return text.split(/\s+/).filter(Boolean);
+}
+
+test('editing with the mouse: drag, add and remove give what a fresh load of the address gives', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
+  const history = await page.evaluate(() => {
+    window.before = true;
+    return history.length;
+  });
+  await pressKey(page, 'e');
+  assert.equal((await pageState(page)).editing, true);
+  assert.match(await page.$eval('#nacin', (e) => e.textContent), /Uredivanje misem/);
+  const viewBefore = await pixelOf(page, 4, 4);
+
+  // Drag the vertex typed first, (4, 4), by real mouse events through the scale.
+  let at = await overPixel(page, viewBefore.x + 2, viewBefore.y + 1);  // within 8 pixels
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 10; ++i) {
+    at = await overPixel(page, viewBefore.x + 6 * i, viewBefore.y - 4 * i);
+    await page.mouse.move(at.x, at.y);
+  }
+  await page.mouse.up();
+  await settle(page);
+  let values = valuesOfText((await pageState(page)).text);
+  assert.equal(values[0], '5');
+  assert.notDeepEqual(values.slice(1, 3), ['4', '4'], 'the vertex moved');
+  assert.deepEqual(values.slice(3), ['2', '1', '0', '4', '4', '0', '0', '0']);
+  assert.deepEqual(await pixelOf(page, 4, 4), viewBefore, 'the view stayed');
+  assert.match((await pageState(page)).console, new RegExp(`temena: ${values[1]}\\n`));
+
+  // A click on an empty spot adds a vertex there; a right click on one removes it.
+  const empty = await pixelOf(page, 2, 3);
+  at = await overPixel(page, empty.x, empty.y);
+  await page.mouse.click(at.x, at.y);
+  await settle(page);
+  values = valuesOfText((await pageState(page)).text);
+  assert.equal(values[0], '6');
+  assert.ok(Math.abs(Number(values[11]) - 2) < 0.05 && Math.abs(Number(values[12]) - 3) < 0.05,
+            `the new vertex ${values.slice(11)}`);
+  const third = await pixelOf(page, 0, 4);
+  at = await overPixel(page, third.x, third.y);
+  await page.mouse.click(at.x, at.y, {button: 'right'});
+  await settle(page);
+  values = valuesOfText((await pageState(page)).text);
+  assert.equal(values[0], '5');
+  assert.deepEqual(values.slice(5, 7), ['4', '0'], 'the third vertex is gone');
+  const edited = await pageState(page);
+  assert.equal(await page.evaluate(() => location.hash), '#' + values.join(','));
+
+  await pressKey(page, 'e');
+  await settle(page);
+  await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
+  await settle(page);
+  const after = await pageState(page), afterPixels = await canvasPixels(page);
+  assert.equal(after.editing, false);
+  assert.deepEqual(await page.evaluate(() => [window.before, history.length]), [true, history],
+                   'no reload and no new history entry');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+  const input = values.join('\n') + '\n';
+  // The desktop's console text; its picture may set a line pixel of the moved vertex one
+  // step aside (see the turn), so the picture is compared with a fresh load of the page.
+  const [want, fresh] = await Promise.all([desktop(input), open('#' + values.join(','))]);
+  const freshState = await pageState(fresh);
+  assert.equal(after.stdout, want.console);
+  assert.equal(edited.stdout, want.console, 'the console text followed the edit live');
+  assert.equal(after.text, freshState.text);
+  assert.equal(after.console, freshState.console);
+  assertSamePicture(afterPixels, await canvasPixels(fresh), 'beside a fresh load');
+  await fresh.close();
+});
+
+test('an empty page can be drawn on: short decimals, whole numbers with g', async () => {
+  const page = await open('');
+  await page.click('#uredi');
+  await settle(page);
+  const clicks = [[2, 1], [8, 1.5], [5, 6]];
+  for (const [x, y] of clicks) {
+    const p = await pixelOf(page, x, y);
+    const at = await overPixel(page, p.x, p.y);
+    await page.mouse.click(at.x, at.y);
+  }
+  await settle(page);
+  let state = await pageState(page);
+  let values = valuesOfText(state.text);
+  assert.equal(values[0], '3');
+  for (const v of values.slice(1)) {
+    assert.match(v, /^-?\d+(\.\d{1,2})?$/, 'a pixel is about a hundredth here');
+  }
+  assert.equal(state.ran, true, 'the triangulation runs with three vertices');
+  assert.equal(state.stdout.split('temena: ').length - 1, 7);
+  await pressKey(page, 'g');
+  const p = await pixelOf(page, 7.3, 4.4);
+  const at = await overPixel(page, p.x, p.y);
+  await page.mouse.click(at.x, at.y);
+  await settle(page);
+  state = await pageState(page);
+  values = valuesOfText(state.text);
+  assert.deepEqual(values.slice(0, 1).concat(values.slice(7)), ['4', '7', '4']);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// A polygon of n random vertices in the address's comma form, from a seeded generator.
+function randomPolygon(random, n) {
+  const values = [String(n)];
+  for (let i = 0; i < 2 * n; ++i) {
+    const v = random() < 0.5 ? Math.floor(random() * 21) - 10 : (random() * 20 - 10).toFixed(2);
+    values.push(String(v));
+  }
+  return values;
+}
+
+function seeded(seed) {
+  return () => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed / 2147483648;
+  };
+}
+
+// The desktop program's console text for an input, without a display: it writes the
+// whole console phase before it tries to open its window.
+function desktopConsole(input) {
+  return new Promise((resolve, reject) => {
+    const env = {...process.env};
+    delete env.DISPLAY;
+    const child = execFile(required('DESKTOP_PROGRAM'), [], {env, encoding: 'latin1'},
+                           (error, stdout) => {
+                             if (error && error.code === 'ENOENT') {
+                               reject(error);
+                               return;
+                             }
+                             resolve(stdout);
+                           });
+    child.stdin.end(input);
+  });
+}
+
+test('1,000 runs in one page keep the heap flat, each with the desktop\'s console text', async (t) => {
+  const random = seeded(18);
+  const polygons = [];
+  for (let i = 0; i < 1000; ++i) {
+    polygons.push(randomPolygon(random, 3 + Math.floor(random() * 40)));
+  }
+  const page = await open(commaAddress(example('star.txt')));
+  const result = await page.evaluate((polygons) => {
+    const area = document.getElementById('ulaz');
+    const button = document.getElementById('pokreni');
+    const outputs = [];
+    let after10 = null;
+    polygons.forEach((values, i) => {
+      area.value = values.join(' ');
+      button.click();
+      outputs.push(window.triangulatePage.stdout);
+      if (i === 9) {
+        after10 = window.triangulatePage.heap();
+      }
+    });
+    return {outputs, after10, after: window.triangulatePage.heap(), runs: window.triangulatePage.runs};
+  }, polygons);
+  assert.equal(result.runs, 1001);
+  assert.equal(result.after.memory, result.after10.memory, 'the wasm memory did not grow');
+  assert.ok(result.after.inUse <= result.after10.inUse,
+            `heap in use ${result.after10.inUse} after 10 runs, ${result.after.inUse} after 1,000`);
+  t.diagnostic(`heap in use ${result.after.inUse} bytes, memory ${result.after.memory} bytes`);
+  for (let i = 0; i < polygons.length; i += 50) {
+    const batch = polygons.slice(i, i + 50);
+    const want = await Promise.all(batch.map((values) => desktopConsole(values.join('\n') + '\n')));
+    want.forEach((text, j) => {
+      assert.equal(result.outputs[i + j], text, `run ${i + j + 1}: ${batch[j].join(',')}`);
+    });
+  }
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// Frames a second the page draws over a while, with nothing happening.
+async function idleFrameRate(page, ms) {
+  return page.evaluate(async (ms) => {
+    const frames = window.triangulatePage.frames, start = performance.now();
+    await new Promise((resolve) => setTimeout(resolve, ms));
+    return (window.triangulatePage.frames - frames) / ((performance.now() - start) / 1000);
+  }, ms);
+}
+
+// The live drag's figures: the run in place behind each step of the drag (the console
+// phase and the new scene), and the frames a second while a vertex of a 100-vertex
+// polygon follows the mouse, beside the frames a second the same picture gets when
+// nothing moves (the software WebGL's drawing of 200 segments bounds both).
+test('a live drag of a 100-vertex polygon: frames a second and the run in place', {skip: CHROMIUM_ONLY}, async (t) => {
+  const values = ['100'];
+  for (let i = 0; i < 100; ++i) {
+    const angle = 2 * Math.PI * i / 100, r = i % 2 ? 9 : 10;
+    values.push((10 + r * Math.cos(angle)).toFixed(2), (10 + r * Math.sin(angle)).toFixed(2));
+  }
+  const page = await open('#' + values.join(','));
+  await pressKey(page, 'e');
+  const still = await idleFrameRate(page, 2000);
+  const start = await pixelOf(page, Number(values[1]), Number(values[2]));
+  await page.evaluate(() => {
+    window.triangulatePage.runTimes = [];
+  });
+  let at = await overPixel(page, start.x, start.y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  const before = await page.evaluate(() => [window.triangulatePage.frames, performance.now()]);
+  for (let i = 1; i <= 300; ++i) {
+    at = await overPixel(page, start.x - i % 120, start.y + (i % 60));
+    await page.mouse.move(at.x, at.y);
+  }
+  const after = await page.evaluate(() => [window.triangulatePage.frames, performance.now()]);
+  await page.mouse.up();
+  const state = await pageState(page);
+  const times = state.runTimes.sort((a, b) => a - b);
+  const median = times[Math.floor(times.length / 2)];
+  const fps = (after[0] - before[0]) / ((after[1] - before[1]) / 1000);
+  t.diagnostic(`${times.length} runs in place, median ${median.toFixed(2)} ms, ` +
+               `slowest ${times[times.length - 1].toFixed(2)} ms; ${fps.toFixed(1)} frames a ` +
+               `second while dragging, ${still.toFixed(1)} when still`);
+  assert.ok(times.length > 10, 'the drag ran the program live');
+  assert.ok(median < 2, `median run in place ${median} ms`);
+  assert.ok(fps > 0.8 * still, `${fps} frames a second while dragging, ${still} when still`);
+  assert.equal(await page.evaluate(() => location.hash), '#' + valuesOfText(state.text).join(','));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('without WebGL the page says so in Croatian and the console part still runs', async () => {
+  const noGL = await launch({webGL: false});
+  try {
+    const input = example('pentagon.txt');
+    const want = await desktopConsole(input);
+    const page = await noGL.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error));
+    await page.goto(pathToFileURL(PAGE).href + commaAddress(input));
+    await page.waitForFunction(() => window.triangulatePage.runs === 1, {timeout: 20000});
+    const seen = await page.evaluate(() => ({
+      webGL: window.triangulatePage.webGL,
+      stdout: window.triangulatePage.stdout,
+      said: document.getElementById('bez-webgl').textContent,
+      shown: !document.getElementById('bez-webgl').hidden,
+      canvas: document.getElementById('canvas').hidden,
+    }));
+    assert.equal(seen.webGL, false);
+    assert.equal(seen.stdout, want);
+    assert.ok(seen.shown && /WebGL/.test(seen.said) && /Konzolni dio programa/.test(seen.said),
+              seen.said);
+    assert.equal(seen.canvas, true);
+    assert.deepEqual(errors, []);
+  } finally {
+    await noGL.close();
+  }
 });

@@ -14,10 +14,9 @@ inline std::FILE* openInput(std::string& bytes) {
   return bytes.empty() ? std::fopen("/dev/null", "r") : fmemopen(bytes.data(), bytes.size(), "r");
 }
 
-// Runs the console phase from fresh state on the given input; returns its text. What
-// it says about the input goes to messages when given, and nowhere otherwise.
-inline std::string runOn(const std::string& input, std::string* messages = nullptr) {
-  resetState();
+// Runs the console phase on the given input, from the state as it is; returns its text.
+// What it says about the input goes to messages when given, and nowhere otherwise.
+inline std::string runConsolePhaseOn(const std::string& input, std::string* messages = nullptr) {
   std::string buffer = input;
   std::FILE* in = openInput(buffer);
   Trace out, err;
@@ -27,4 +26,10 @@ inline std::string runOn(const std::string& input, std::string* messages = nullp
     *messages = err.text();
   }
   return out.text();
+}
+
+// The same from fresh state.
+inline std::string runOn(const std::string& input, std::string* messages = nullptr) {
+  resetState();
+  return runConsolePhaseOn(input, messages);
 }

@@ -5,6 +5,7 @@
 #include <GL/freeglut.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -565,6 +566,67 @@ TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundTh
   expectMatrix(during.projection, off.projection, 0, "a drag step during the replay");
   EXPECT_EQ(during.lineWidth, off.lineWidth) << "the wide diagonal's width is given back";
   EXPECT_EQ(during.pointSize, off.pointSize) << "the big dots' size is given back";
+}
+
+// The points a frame draws (GL_POINTS), in window pixels with y downwards as the mouse
+// counts them (row y is GL's row 699 - y).
+std::vector<std::array<double, 2>> pointsDrawn() {
+  std::vector<GLfloat> buffer(1 << 16);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  display();
+  const GLint size = glRenderMode(GL_RENDER);
+  std::vector<std::array<double, 2>> points;
+  for (GLint i = 0; i < size;) {
+    const GLfloat token = buffer[i];
+    if (token == GL_POINT_TOKEN) {
+      points.push_back({buffer[i + 1], 699 - buffer[i + 2]});
+      i += 3;
+    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+      i += 5;
+    } else if (token == GL_POLYGON_TOKEN) {
+      i += 2 + 2 * static_cast<GLint>(buffer[i + 1]);
+    } else {
+      i += 1;  // a pass-through or bitmap token and its value
+    }
+  }
+  return points;
+}
+
+// The page's edit mode finds a vertex under the mouse, and puts a new one there,
+// through the picture as drawn: every typed point lies where a frame draws its dot,
+// in the picture and on a replay step (whose picture is squashed below its caption),
+// and the plane point under that pixel is the point again, within a pixel.
+TEST_F(ViewerGl, PlanePointsLieWhereTheFrameDrawsThem) {
+  const std::vector<Point> typed = {{0, 0}, {6, 0}, {3, 1}, {6, 6}, {3, 5}, {0, 6}};
+  loadTable(typed);
+  orderVertices();
+  addOutline();
+  std::FILE* trace = std::fopen("/dev/null", "w");
+  clipEars(trace);
+  std::fclose(trace);
+  resetView();
+  for (const bool replay : {false, true}) {
+    SCOPED_TRACE(replay ? "the replay's first step" : "the picture");
+    replayState = ReplayState{replay, 0};
+    const std::vector<std::array<double, 2>> drawn = pointsDrawn();
+    for (const Point& p : typed) {
+      double x = 0, y = 0;
+      ASSERT_TRUE(windowPointOf(p.x, p.y, x, y));
+      double nearest = 1e9;
+      for (const auto& d : drawn) {
+        nearest = std::min(nearest, std::hypot(d[0] - x, d[1] - y));
+      }
+      EXPECT_LT(nearest, 0.01) << p.x << "," << p.y << " at " << x << "," << y;
+      double px = 0, py = 0, qx = 0, qy = 0;
+      ASSERT_TRUE(
+          planePointAt(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), px, py));
+      ASSERT_TRUE(planePointAt(static_cast<int>(std::lround(x)) + 1,
+                               static_cast<int>(std::lround(y)), qx, qy));
+      EXPECT_LT(std::hypot(px - p.x, py - p.y), std::hypot(qx - px, qy - py)) << p.x << "," << p.y;
+    }
+  }
+  replayState = ReplayState{};
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <GL/freeglut.h>
 
+#include <algorithm>
+
 #include "scene/scene.h"
 #include "viewer/camera/clip_planes.h"
 #include "viewer/camera/fit_view.h"
 #include "viewer/camera/view_math.h"
 #include "viewer/camera/view_state.h"
+#include "viewer/replay/caption_panel.h"
+#include "viewer/replay/replay_state.h"
 
 namespace {
 
@@ -19,6 +23,26 @@ void useCamera(const Camera& camera) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glTranslatef(-camera.centreX, -camera.centreY, -camera.cameraDistance);
+}
+
+struct Matrices {
+  GLdouble modelView[16], projection[16];
+  GLint viewport[4];
+};
+
+// The matrices the picture is drawn with: the replay squashes the projection below its
+// caption's strip.
+Matrices shownMatrices() {
+  Matrices m;
+  glGetDoublev(GL_MODELVIEW_MATRIX, m.modelView);
+  glGetDoublev(GL_PROJECTION_MATRIX, m.projection);
+  glGetIntegerv(GL_VIEWPORT, m.viewport);
+  if (replayState.active) {
+    GLdouble squashed[16];
+    squashProjection(replaySquash(m.viewport[3]), m.projection, squashed);
+    std::copy(squashed, squashed + 16, m.projection);
+  }
+  return m;
 }
 
 void reshapeToWindow() {
@@ -56,9 +80,13 @@ void resetView() {
 }
 
 void fitView() {
+  fitViewTo(scene);
+}
+
+void fitViewTo(const Scene& shown) {
   const float aspect = aspectRatio(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
   Camera camera;
-  if (!fitCamera(scene, aspect, camera)) {
+  if (!fitCamera(shown, aspect, camera)) {
     return;
   }
   // The reshape gives the projection for the new distance, so the mouse works from
@@ -66,4 +94,32 @@ void fitView() {
   useCamera(camera);
   reshapeToWindow();
   viewState.endDrags();
+}
+
+bool planePointAt(int x, int y, double& planeX, double& planeY) {
+  const Matrices m = shownMatrices();
+  const double winY = m.viewport[3] - y - 1;
+  double near[3], far[3];
+  if (gluUnProject(x, winY, 0, m.modelView, m.projection, m.viewport, &near[0], &near[1],
+                   &near[2]) != GL_TRUE ||
+      gluUnProject(x, winY, 1, m.modelView, m.projection, m.viewport, &far[0], &far[1], &far[2]) !=
+          GL_TRUE ||
+      near[2] == far[2]) {
+    return false;
+  }
+  const double t = near[2] / (near[2] - far[2]);
+  planeX = near[0] + t * (far[0] - near[0]);
+  planeY = near[1] + t * (far[1] - near[1]);
+  return true;
+}
+
+bool windowPointOf(double planeX, double planeY, double& x, double& y) {
+  const Matrices m = shownMatrices();
+  double winZ;
+  if (gluProject(planeX, planeY, 0, m.modelView, m.projection, m.viewport, &x, &y, &winZ) !=
+      GL_TRUE) {
+    return false;
+  }
+  y = m.viewport[3] - 1 - y;
+  return true;
 }

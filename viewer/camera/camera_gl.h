@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/scene.h"
+
 // The camera in GL's matrices. The window's start and the keys place it through these
 // same calls, so the first view, r and f agree on every step.
 
@@ -20,3 +22,17 @@ void resetView();
 // projection as a reshape leaves it, every drag ended. Nothing happens for a scene
 // with no segment.
 void fitView();
+
+// The same for the segments of another scene than the program's.
+void fitViewTo(const Scene& shown);
+
+// The point of the picture's plane (z = 0) under window pixel (x, y), y downwards, as
+// the mouse callbacks count pixels, through the current view as it is drawn (the
+// replay's squashed below its caption); false when the view
+// shows no plane point there (the matrices cannot be inverted, or the ray runs along
+// the plane).
+bool planePointAt(int x, int y, double& planeX, double& planeY);
+
+// Where the plane point (planeX, planeY) lands in the window, in the same pixels; false
+// when the matrices cannot map it.
+bool windowPointOf(double planeX, double planeY, double& x, double& y);

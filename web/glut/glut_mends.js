@@ -34,24 +34,44 @@ mergeInto(LibraryManager.library, {
   },
   // Its wheel handler takes every wheel turn on the page and reports only a press. As
   // in freeglut, a turn over the picture is now a press and a release of button 3 (up)
-  // or 4 (down), so that, as there, it ends any drag.
+  // or 4 (down), so that, as there, it ends any drag. It listens for the older
+  // mousewheel and DOMMouseScroll events, which not every browser sends (Firefox does
+  // not for a turn made through WebDriver); this takes the standard wheel event alone.
   $mendedMouseWheel__deps: ['$Browser'],
   $mendedMouseWheel: function(event) {
-    if (event.target != Module['canvas'] || !GLUT.mouseFunc) return;
+    if (event.type != 'wheel' || event.target != Module['canvas'] || !GLUT.mouseFunc) return;
+    if (event.deltaY == 0) return;
     Browser.calculateMouseEvent(event);
-    var delta = -Browser.getMouseWheelDelta(event);
-    if (delta == 0) return;
-    var button = delta > 0 ? 3 : 4;
+    var button = event.deltaY < 0 ? 3 : 4;
     event.preventDefault();
     GLUT.saveModifiers(event);
     {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 0 /* GLUT_DOWN */, Browser.mouseX, Browser.mouseY);
     {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(button, 1 /* GLUT_UP */, Browser.mouseX, Browser.mouseY);
   },
+  // It reports Backspace and Delete as special keys of its own (120 and 111), which
+  // freeglut has not: there they are the characters 8 and 127, as the window's key
+  // table names Backspace.
+  $mendedKeydown__deps: ['$Browser'],
+  $mendedKeydown: function(handler) {
+    return function(event) {
+      var character = {8: 8, 46: 127}[event['keyCode']];
+      if (character === undefined || event['ctrlKey'] || event['altKey'] || event['metaKey']) {
+        handler(event);
+        return;
+      }
+      if (GLUT.keyboardFunc) {
+        event.preventDefault();
+        GLUT.saveModifiers(event);
+        {{{ makeDynCall('viii', 'GLUT.keyboardFunc') }}}(character, Browser.mouseX, Browser.mouseY);
+      }
+    };
+  },
   $GLUT__deps: ['$Browser', 'glutPostRedisplay', '$mendedMousemove', '$keysOutsideFields',
-                '$mendedMouseWheel'],
+                '$mendedMouseWheel', '$mendedKeydown'],
   $GLUT__postset: 'GLUT.onMousemove = mendedMousemove;' +
       'GLUT.onMouseWheel = mendedMouseWheel;' +
-      'GLUT.onKeydown = keysOutsideFields(GLUT.onKeydown);' +
+      'window.addEventListener("wheel", mendedMouseWheel, {capture: true, passive: false});' +
+      'GLUT.onKeydown = keysOutsideFields(mendedKeydown(GLUT.onKeydown));' +
       'GLUT.onKeyup = keysOutsideFields(GLUT.onKeyup);',
 
   // Its idle callback runs on a 4 ms timer, drawing some 170 frames a second that the

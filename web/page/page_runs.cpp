@@ -1,0 +1,189 @@
+// What the page (page.js) calls in place of main: it opens the picture once and runs
+// the console phase again in the same process for every polygon it is given, so that
+// nothing reloads. Each run gives what a fresh start with that input gives; the
+// console's bytes go to the page as the program writes them, with how much of the
+// input had been read by then, so that the page can show each prompt beside the value
+// it read. Nothing a run leaves behind grows from one run to the next.
+#include <GL/freeglut.h>
+#include <emscripten.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/console_phase.h"
+#include "scene/scene.h"
+#include "scene/triangulation_record.h"
+#include "viewer/camera/camera_gl.h"
+#include "viewer/pacing/pacing_gl.h"
+#include "viewer/replay/replay_state.h"
+#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_table.h"
+#include "viewer/window.h"
+
+EM_JS(int, pageInputSize, (), { return lengthBytesUTF8(Module['pageInput']); });
+EM_JS(void, pageInputCopy, (char* to, int size),
+      { stringToUTF8(Module['pageInput'], to, size + 1); });
+// The run's console: its bytes, and for each write the stream (1 standard output, 2
+// standard error), its length and how many input bytes had been read by then, as four
+// ints a write; then the input bytes read in all.
+EM_JS(void, pageConsole, (const char* bytes, const int* writes, int writeCount, int consumed), {
+  var list = [];
+  var at = bytes;
+  for (var i = 0; i < writeCount; ++i) {
+    var stream = HEAP32[(writes >> 2) + 3 * i];
+    var size = HEAP32[(writes >> 2) + 3 * i + 1];
+    list.push({
+      stream : stream,
+      bytes : HEAPU8.slice(at, at + size),
+      consumed : HEAP32[(writes >> 2) + 3 * i + 2]
+    });
+    at += size;
+  }
+  Module['onConsole'](list, consumed);
+});
+
+namespace {
+
+bool viewerOpen = false;
+double mapped[2] = {0, 0};
+
+// What the console phase wrote, in order, kept until the run ends: the bytes, and per
+// write its stream, length and the input read by then. Both keep their room between
+// runs.
+struct ConsoleRecord {
+  std::FILE* input = nullptr;
+  std::string bytes;
+  std::vector<int> writes;
+};
+ConsoleRecord record;
+
+int consumedSoFar() {
+  return record.input != nullptr ? static_cast<int>(std::ftell(record.input)) : 0;
+}
+
+template <int Stream>
+ssize_t writeToRecord(void*, const char* bytes, size_t size) {
+  if (size == 0) {
+    return 0;  // the C library's flush of an unbuffered stream writes nothing
+  }
+  record.bytes.append(bytes, size);
+  record.writes.insert(record.writes.end(), {Stream, static_cast<int>(size), consumedSoFar()});
+  return static_cast<ssize_t>(size);
+}
+
+// A stream whose every write is recorded at once, so that the two streams' bytes keep
+// the order they were written in.
+template <int Stream>
+std::FILE* recordedStream() {
+  std::FILE* stream = fopencookie(nullptr, "w", {nullptr, writeToRecord<Stream>, nullptr, nullptr});
+  std::setvbuf(stream, nullptr, _IONBF, 0);
+  return stream;
+}
+
+// The plane a page with no polygon offers to draw on: about 0 .. 10 by 0 .. 7, fitted
+// to the window as f fits a polygon.
+Scene emptyPlane() {
+  Scene plane;
+  plane.segments.push_back(Segment(Point(0, 0), Point(10, 7)));
+  return plane;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Opens the picture on the page's canvas: the window and its callbacks, once.
+EMSCRIPTEN_KEEPALIVE void pageOpenViewer() {
+  if (viewerOpen) {
+    return;
+  }
+  char name[] = "triangulate";
+  char* argv[] = {name, nullptr};
+  openWindow(1, argv);
+  startFramePacing();
+  registerCallbacks();
+  viewerOpen = true;
+}
+
+// Runs the console phase on Module.pageInput, then shows its polygon (keepView: in the
+// view already shown; see showNewPolygon).
+EMSCRIPTEN_KEEPALIVE void pageRun(int keepView) {
+  std::string input(static_cast<std::size_t>(pageInputSize()), '\0');
+  pageInputCopy(input.data(), static_cast<int>(input.size()));
+  resetPolygonState();
+  record.bytes.clear();
+  record.writes.clear();
+  record.input = fmemopen(input.data(), input.size(), "r");
+  std::FILE* out = recordedStream<1>();
+  std::FILE* err = recordedStream<2>();
+  runConsolePhase(record.input, out, err);
+  std::fclose(out);
+  std::fclose(err);
+  pageConsole(record.bytes.data(), record.writes.data(), static_cast<int>(record.writes.size() / 3),
+              consumedSoFar());
+  std::fclose(record.input);
+  record.input = nullptr;
+  if (viewerOpen) {
+    registerCallbacks();
+    showNewPolygon(keepView != 0);
+  }
+}
+
+// No polygon: an empty plane to draw on (keepView: in the view already shown).
+EMSCRIPTEN_KEEPALIVE void pageClear(int keepView) {
+  resetPolygonState();
+  if (viewerOpen) {
+    registerCallbacks();
+    showNewPolygon(keepView != 0);
+    if (keepView == 0) {
+      fitViewTo(emptyPlane());
+    }
+  }
+}
+
+// The plane point under a canvas pixel, and the pixel of a plane point, through the
+// current view; 0 when the view cannot map it. The answer is read with pageMappedX and
+// pageMappedY.
+EMSCRIPTEN_KEEPALIVE int pagePlanePoint(int x, int y) {
+  return viewerOpen && planePointAt(x, y, mapped[0], mapped[1]) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int pageWindowPoint(double planeX, double planeY) {
+  return viewerOpen && windowPointOf(planeX, planeY, mapped[0], mapped[1]) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double pageMappedX() {
+  return mapped[0];
+}
+
+EMSCRIPTEN_KEEPALIVE double pageMappedY() {
+  return mapped[1];
+}
+
+// The replay's step shown, or -1 when the picture is shown.
+EMSCRIPTEN_KEEPALIVE int pageReplayStep() {
+  return replayState.active ? replayState.step : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void pageShowStep(int step) {
+  replayState.active = true;
+  replayState.step = std::max(std::min(step, stepCount(triangulationRecord) - 1), 0);
+  glutPostRedisplay();
+}
+
+// The replay's steps as the page's table lists them (see stepTableText).
+EMSCRIPTEN_KEEPALIVE const char* pageStepTable() {
+  static std::string text;
+  text = stepTableText(stepTable(triangulationRecord));
+  return text.c_str();
+}
+
+// The bytes the program's heap holds, for the page's check that runs leave nothing.
+EMSCRIPTEN_KEEPALIVE int pageHeapInUse() {
+  return static_cast<int>(mallinfo().uordblks);
+}
+
+}  // extern "C"
