@@ -26,6 +26,14 @@ namespace exact_detail {
 int rationalSign(const Point& p1, const Point& p2, const Point& p3);
 }
 
+// a - b, and whether it came out exactly (Knuth's two-sum leaves no error).
+inline bool exactDifference(double a, double b, double& difference) {
+  difference = a - b;
+  const double bVirtual = a - difference;
+  const double aVirtual = difference + bVirtual;
+  return (a - aVirtual) - (b - bVirtual) == 0;
+}
+
 inline int orientationSign(Point p1, Point p2, Point p3) {
   // Differences of floats and their products stay far inside double's range (between
   // 2^-298 and 2^258 when not zero), so the error bound of the adaptive orientation
@@ -34,8 +42,10 @@ inline int orientationSign(Point p1, Point p2, Point p3) {
   constexpr double EPS = 1.0 / 9007199254740992.0;  // 2^-53
   constexpr double ERROR_BOUND = (3 + 16 * EPS) * EPS;
 
-  const double left = (double(p2.x) - p1.x) * (double(p3.y) - p1.y);
-  const double right = (double(p2.y) - p1.y) * (double(p3.x) - p1.x);
+  const double ux = double(p2.x) - p1.x, uy = double(p2.y) - p1.y;
+  const double vx = double(p3.x) - p1.x, vy = double(p3.y) - p1.y;
+  const double left = ux * vy;
+  const double right = uy * vx;
   const double det = left - right;
   const double bound = ERROR_BOUND * (std::fabs(left) + std::fabs(right));
   if (det > bound) {
@@ -49,6 +59,14 @@ inline int orientationSign(Point p1, Point p2, Point p3) {
   }
   // Products of opposite signs (or a zero one) fix the sign: rounding keeps signs.
   if ((left > 0) != (right > 0) || left == 0 || right == 0) {
+    return (det > 0) - (det < 0);
+  }
+  // Where the four differences and both products came out exactly (as on integer
+  // grids), det is one rounding of the exact determinant, which keeps its sign.
+  double exact;
+  if (exactDifference(p2.x, p1.x, exact) && exactDifference(p2.y, p1.y, exact) &&
+      exactDifference(p3.x, p1.x, exact) && exactDifference(p3.y, p1.y, exact) &&
+      std::fma(ux, vy, -left) == 0 && std::fma(uy, vx, -right) == 0) {
     return (det > 0) - (det < 0);
   }
   return exact_detail::rationalSign(p1, p2, p3);

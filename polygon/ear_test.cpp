@@ -40,8 +40,9 @@ bool blocks(const Point& from, const Point& to, const Point& p, const Point& q, 
     return false;
   }
   // The tolerant test takes segments meeting at a very shallow angle for parallel, so
-  // a proper crossing, decided exactly, blocks as well.
-  return crossProperly(from, to, p, q);
+  // a proper crossing, decided exactly, blocks as well, unless the float figures
+  // already prove there is none.
+  return !apartInPlane(from, to, p, q) && crossProperly(from, to, p, q);
 }
 
 }  // namespace

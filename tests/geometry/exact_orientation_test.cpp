@@ -31,6 +31,9 @@ TEST(OrientationSign, ExactOnTheFloatValues) {
       // the turn of -1e-30.
       {"double says collinear", {1e-30f, 0}, {1, 1}, {2, 2}, -1},
       {"collinear through a tiny offset", {1e-30f, 1e-30f}, {1, 1}, {2, 2}, 0},
+      // The differences (31 bits) are exact in double, the products (62 bits) are not:
+      // they round to one double, where the determinant is 128.
+      {"products round to a tie", {1, 1}, {1073741824, 1073741696}, {2147483648, 2147483392}, 1},
       {"differences past float's range", {-3e38f, -3e38f}, {3e38f, -3e38f}, {3e38f, 3e38f}, 1},
       {"subnormal steps", {0, 0}, {1e-45f, 0}, {0, 1e-45f}, 1},
       {"infinite coordinate", {INF, 0}, {1, 0}, {0, 1}, 0},
@@ -101,6 +104,76 @@ TEST(CrossProperly, SeesWhatTheTolerantTestCallsParallel) {
             SegmentContact::OVERLAP);
   EXPECT_FALSE(crossInPlane({408, 0}, {1, 128}, {23, 121}, {119, 91}));
   EXPECT_TRUE(crossProperly({408, 0}, {1, 128}, {23, 121}, {119, 91}));
+}
+
+TEST(ApartInPlane, ProvesOnlyWhatHolds) {
+  struct Case {
+    const char* name;
+    Point p1, p2, p3, p4;
+    bool apart;
+  };
+  const Case cases[] = {
+      {"lines meet outside", {0, 0}, {2, 0}, {3, 1}, {3, 5}, true},
+      {"boxes overlap, no contact", {0, 0}, {4, 4}, {3, 0}, {4, 2}, true},
+      {"beyond the far end", {0, 0}, {2, 2}, {3, 0}, {5, 3}, true},
+      {"crossing diagonals", {0, 0}, {2, 2}, {0, 2}, {2, 0}, false},
+      {"meet at an end", {0, 0}, {2, 0}, {2, 0}, {2, 5}, false},
+      {"on one line", {0, 0}, {2, 0}, {3, 0}, {5, 0}, false},
+      {"shallow crossing at 0.10 degrees", {408, 0}, {1, 128}, {23, 121}, {119, 91}, false},
+      {"infinite end", {0, 0}, {INF, INF}, {5, 2}, {6, 0}, false},
+      {"NaN end", {0, 0}, {2, 2}, {NaN, 2}, {2, 0}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(apartInPlane(c.p1, c.p2, c.p3, c.p4), c.apart) << c.name;
+  }
+}
+
+// The bound's edge: a figure of exactly the error bound proves nothing, the next float
+// up does; and a numerator just the sum of both bounds above the denominator proves
+// nothing, the next float up proves s* > 1.
+TEST(ApartInPlane, TheBoundsEdge) {
+  const float errD = figureError(3, 1);
+  EXPECT_EQ(errD, 4 * 0x1p-21f + 0x1p-140f);
+  const float errN = figureError(1, 0.5f);
+  EXPECT_FALSE(parameterOutside(-errN, errN, 2, errD));
+  EXPECT_TRUE(parameterOutside(std::nextafter(-errN, -INF), errN, 2, errD));
+  const float beyond = 2 + errN + errD;
+  EXPECT_FALSE(parameterOutside(beyond, errN, 2, errD));
+  EXPECT_TRUE(parameterOutside(std::nextafter(beyond, INF), errN, 2, errD));
+}
+
+// Near-degenerate pairs (ends within a few ulps of the other's line, coordinates of
+// spread sizes): whatever the figures prove, the exact test agrees with, though the
+// float parameters alone often point the wrong way.
+TEST(ApartInPlane, NeverContradictsTheExactTest) {
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<float> unit(-1, 1), along(-0.5f, 1.5f);
+  std::uniform_int_distribution<int> exponent(-30, 30), ulps(-3, 3);
+  const auto nudge = [&](float v) {
+    for (int k = ulps(rng); k != 0; k += k > 0 ? -1 : 1) {
+      v = std::nextafter(v, k > 0 ? INF : -INF);
+    }
+    return v;
+  };
+  int proven = 0, misleading = 0;
+  for (int k = 0; k < 100000; ++k) {
+    const float scale = std::ldexp(1.0f, exponent(rng));
+    const Point p1(unit(rng) * scale, unit(rng) * scale), p2(unit(rng) * scale, unit(rng) * scale);
+    const auto onLine = [&] {
+      const float t = along(rng);
+      return Point(nudge(p1.x + t * (p2.x - p1.x)), nudge(p1.y + t * (p2.y - p1.y)));
+    };
+    const Point p3 = onLine();
+    const Point p4 = k % 2 ? onLine() : Point(unit(rng) * scale, unit(rng) * scale);
+    const bool crosses = crossProperly(p1, p2, p3, p4);
+    if (apartInPlane(p1, p2, p3, p4)) {
+      ++proven;
+      ASSERT_FALSE(crosses) << k;
+    }
+    misleading += crosses && !crossInPlane(p1, p2, p3, p4);
+  }
+  EXPECT_GT(proven, 20000);
+  EXPECT_GT(misleading, 100) << "the pairs should include crossings the float test misses";
 }
 
 }  // namespace

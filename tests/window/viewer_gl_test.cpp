@@ -18,6 +18,7 @@
 #include "viewer/camera/camera_gl.h"
 #include "viewer/camera/view_state.h"
 #include "viewer/draw/frame_gl.h"
+#include "viewer/draw/glyph_atlas_gl.h"
 #include "viewer/draw/overlay_state.h"
 #include "viewer/draw/primitives_gl.h"
 #include "viewer/input/keys_gl.h"
@@ -396,7 +397,8 @@ struct After {
   Matrix projection, modelView;
   GLint mode;
   GLfloat colour[4], pointSize, lineWidth, clearColour[4];
-  GLboolean scissor, blend, pointSmooth;
+  GLboolean scissor, blend, pointSmooth, texture, alphaTest;
+  GLint boundTexture;
 };
 
 After frameThenDragStep() {
@@ -415,6 +417,9 @@ After frameThenDragStep() {
   a.scissor = glIsEnabled(GL_SCISSOR_TEST);
   a.blend = glIsEnabled(GL_BLEND);
   a.pointSmooth = glIsEnabled(GL_POINT_SMOOTH);
+  a.texture = glIsEnabled(GL_TEXTURE_2D);
+  a.alphaTest = glIsEnabled(GL_ALPHA_TEST);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &a.boundTexture);
   return a;
 }
 
@@ -432,6 +437,9 @@ void expectSameState(const After& got, const After& want) {
   EXPECT_EQ(got.scissor, want.scissor);
   EXPECT_EQ(got.blend, want.blend);
   EXPECT_EQ(got.pointSmooth, want.pointSmooth);
+  EXPECT_EQ(got.texture, want.texture);
+  EXPECT_EQ(got.alphaTest, want.alphaTest);
+  EXPECT_EQ(got.boundTexture, want.boundTexture);
 }
 
 // An overlay that leaked a matrix or a state would move the next drag step or change
@@ -566,6 +574,91 @@ TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundTh
   expectMatrix(during.projection, off.projection, 0, "a drag step during the replay");
   EXPECT_EQ(during.lineWidth, off.lineWidth) << "the wide diagonal's width is given back";
   EXPECT_EQ(during.pointSize, off.pointSize) << "the big dots' size is given back";
+}
+
+// The window's back buffer as RGB bytes.
+std::vector<unsigned char> backBuffer() {
+  std::vector<unsigned char> pixels(1024 * 700 * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, 1024, 700, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+// The batch draws every pixel glutBitmapString draws, in both label fonts: strings over
+// one another in turn, on the window's edges and past them, every printable character;
+// and leaves the colour and every state it set as it found them.
+TEST_F(ViewerGl, TextBatchDrawsWhatBitmapStringsDraw) {
+  std::string printable;
+  for (char c = ' '; c <= '~'; ++c) {
+    printable += c;
+  }
+  const std::string label = "97 (100.)", number = "42";
+  const Rgb blue{0.05f, 0.15f, 0.55f}, pale{0.9f, 0.9f, 0.8f}, red{0.7f, 0.1f, 0.1f};
+  const std::vector<BatchText> texts = {
+      {300, 300, pale, &label}, {301, 300, pale, &label},    {300, 301, pale, &label},
+      {300, 300, blue, &label}, {304, 296, red, &number},    {-5, 10, blue, &label},
+      {1018, 695, red, &label}, {10, 500, blue, &printable}, {500, -3, pale, &printable},
+  };
+  for (void* font : {GLUT_BITMAP_HELVETICA_12, GLUT_BITMAP_HELVETICA_18}) {
+    glClearColor(0.9f, 0.9f, 0.8f, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawTextsOneByOne(font, texts);
+    const std::vector<unsigned char> want = backBuffer();
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(0.25f, 0.5f, 0.75f);
+    GLint modeBefore;
+    glGetIntegerv(GL_MATRIX_MODE, &modeBefore);
+    const Matrix projectionBefore = current(GL_PROJECTION_MATRIX);
+    drawTextBatch(font, texts);
+    const std::vector<unsigned char> got = backBuffer();
+    std::size_t differing = 0, set = 0;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      differing += got[k] != want[k];
+      set += want[k] != want[k % 3];  // unlike the background's channel
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_GT(set, 1000u) << "the strings should show";
+
+    GLfloat colourAfter[4];
+    glGetFloatv(GL_CURRENT_COLOR, colourAfter);
+    EXPECT_EQ(colourAfter[0], 0.25f);
+    EXPECT_EQ(colourAfter[1], 0.5f);
+    EXPECT_EQ(colourAfter[2], 0.75f);
+    GLint modeAfter;
+    glGetIntegerv(GL_MATRIX_MODE, &modeAfter);
+    EXPECT_EQ(modeAfter, modeBefore);
+    expectMatrix(current(GL_PROJECTION_MATRIX), projectionBefore, 0, "projection");
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+  }
+}
+
+// A first batch in feedback mode, where nothing is rasterised, gives the bitmaps'
+// tokens and leaves no blank atlas behind for the frames after it.
+TEST_F(ViewerGl, TextBatchInFeedbackModeLeavesTheAtlasWhole) {
+  const std::string text = "5 (6.)";
+  const std::vector<BatchText> texts = {{200, 200, Rgb{0, 0, 0}, &text}};
+  void* const font = GLUT_BITMAP_TIMES_ROMAN_24;  // no other test draws it
+  std::vector<GLfloat> buffer(4096);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  drawTextBatch(font, texts);
+  const GLint size = glRenderMode(GL_RENDER);
+  int bitmaps = 0;
+  for (GLint i = 0; i < size; i += buffer[i] == GL_BITMAP_TOKEN ? 3 : 1) {
+    bitmaps += buffer[i] == GL_BITMAP_TOKEN;
+  }
+  EXPECT_EQ(bitmaps, static_cast<int>(text.size()));
+
+  glClearColor(1, 1, 1, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  drawTextsOneByOne(font, texts);
+  const std::vector<unsigned char> want = backBuffer();
+  glClear(GL_COLOR_BUFFER_BIT);
+  drawTextBatch(font, texts);
+  EXPECT_EQ(backBuffer(), want);
 }
 
 // The points a frame draws (GL_POINTS), in window pixels with y downwards as the mouse

@@ -1,5 +1,6 @@
 #include "viewer/draw/label_patches_gl.h"
 
+#include "viewer/draw/glyph_atlas_gl.h"
 #include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/overlay_style.h"
 
@@ -53,17 +54,6 @@ void drawLeaders(const std::vector<PlacedLabel>& labels, Rgb c) {
   glPopAttrib();
 }
 
-void drawTexts(const std::vector<PlacedLabel>& labels, std::size_t from, std::size_t to, Rgb c,
-               void* font) {
-  if (from >= to) {
-    return;
-  }
-  colour(c);
-  for (std::size_t k = from; k < to; ++k) {
-    text(labels[k].x, labels[k].y, font, labels[k].text.c_str());
-  }
-}
-
 }  // namespace
 
 void* labelGlutFont(bool large) {
@@ -83,12 +73,15 @@ void drawPlacedLabels(const std::vector<PlacedLabel>& labels, std::size_t split,
     ++firstRest;
   }
   drawLeaders(labels, first);
-  glEnable(GL_SCISSOR_TEST);
-  for (const PlacedLabel& l : labels) {
-    fillRect(l.patch.x, l.patch.y, l.patch.width, l.patch.height, LABEL_HALO_COLOUR);
+  static std::vector<PixelBox> patches;
+  static std::vector<BatchText> texts;
+  patches.clear();
+  texts.clear();
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    const PlacedLabel& l = labels[k];
+    patches.push_back(l.patch);
+    texts.push_back({l.x, l.y, k < firstRest ? first : rest, &l.text});
   }
-  glDisable(GL_SCISSOR_TEST);
-  void* const font = labelGlutFont(large);
-  drawTexts(labels, 0, firstRest, first, font);
-  drawTexts(labels, firstRest, labels.size(), rest, font);
+  drawRectBatch(patches, LABEL_HALO_COLOUR);
+  drawTextBatch(labelGlutFont(large), texts);
 }

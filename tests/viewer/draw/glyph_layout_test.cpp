@@ -1,0 +1,83 @@
+#include "viewer/draw/glyph_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Every cell leaves the font's height free on each side of its advance box, no two
+// cells share a texel, and the texture's sides are powers of two that hold them all.
+TEST(LayoutAtlas, CellsApartWithRoomAroundEveryBitmap) {
+  std::vector<int> advances;
+  for (int c = FIRST_GLYPH; c <= LAST_GLYPH; ++c) {
+    advances.push_back(c % 7 + 3);
+  }
+  const AtlasLayout layout = layoutAtlas(advances, 18, 256);
+  ASSERT_EQ(layout.glyphs.size(), advances.size());
+  for (int side : {layout.width, layout.height}) {
+    EXPECT_EQ(side & (side - 1), 0) << side;
+  }
+  for (std::size_t k = 0; k < layout.glyphs.size(); ++k) {
+    const AtlasGlyph& g = layout.glyphs[k];
+    const PixelBox& cell = g.texels;
+    EXPECT_EQ(g.originX - cell.x, 18);
+    EXPECT_EQ(g.originY - cell.y, 18);
+    EXPECT_EQ(cell.width, advances[k] + 36);
+    EXPECT_EQ(cell.height, 18 * 3);
+    EXPECT_LE(cell.x + cell.width, 256);
+    EXPECT_LE(cell.y + cell.height, layout.height);
+    for (std::size_t j = 0; j < k; ++j) {
+      const PixelBox& other = layout.glyphs[j].texels;
+      const bool apart = cell.x >= other.x + other.width || other.x >= cell.x + cell.width ||
+                         cell.y >= other.y + other.height || other.y >= cell.y + cell.height;
+      EXPECT_TRUE(apart) << k << " and " << j;
+    }
+  }
+}
+
+// A glyph's quad is the box of its set texels, as far from the raster position as
+// they lie from the cell's origin; a blank glyph gives none but still advances.
+TEST(AppendQuads, SetTexelsPlacedFromTheRasterPosition) {
+  std::vector<int> advances(LAST_GLYPH - FIRST_GLYPH + 1, 5);
+  AtlasLayout layout = layoutAtlas(advances, 4, 64);
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(layout.width) * layout.height);
+  const auto set = [&](char c, int dx, int dy) {
+    const AtlasGlyph& g = layout.glyphs[c - FIRST_GLYPH];
+    coverage[static_cast<std::size_t>(g.originY + dy) * layout.width + g.originX + dx] = 255;
+  };
+  set('1', 1, 0), set('1', 2, 7);    // a stroke from the baseline up
+  set('(', -1, -2), set('(', 0, 3);  // reaching below the baseline and left of the origin
+  findTexels(layout, coverage);
+
+  const AtlasGlyph& one = layout.glyphs['1' - FIRST_GLYPH];
+  EXPECT_EQ(one.texels.x, one.originX + 1);
+  EXPECT_EQ(one.texels.y, one.originY);
+  EXPECT_EQ(one.texels.width, 2);
+  EXPECT_EQ(one.texels.height, 8);
+  EXPECT_EQ(layout.glyphs[' ' - FIRST_GLYPH].texels.width, 0);
+
+  std::vector<GlyphQuad> quads;
+  appendQuads(layout, "1 (", 100, 50, quads);
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[0].pixels.x, 101);
+  EXPECT_EQ(quads[0].pixels.y, 50);
+  EXPECT_EQ(quads[0].pixels.width, 2);
+  EXPECT_EQ(quads[0].pixels.height, 8);
+  EXPECT_EQ(quads[1].pixels.x, 100 + 5 + 5 - 1);  // after "1" and " "
+  EXPECT_EQ(quads[1].pixels.y, 48);
+  EXPECT_EQ(quads[1].pixels.width, 2);
+  EXPECT_EQ(quads[1].pixels.height, 6);
+  EXPECT_EQ(quads[1].texels.x, layout.glyphs['(' - FIRST_GLYPH].originX - 1);
+}
+
+TEST(InAtlas, PrintableAsciiOnly) {
+  EXPECT_TRUE(inAtlas("97 (100.)"));
+  EXPECT_TRUE(inAtlas(""));
+  EXPECT_TRUE(inAtlas(" ~"));
+  EXPECT_FALSE(inAtlas("a\nb"));
+  EXPECT_FALSE(inAtlas("\x7f"));
+  EXPECT_FALSE(inAtlas("\xc4\x8d"));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "viewer/draw/glyph_atlas_gl.h"
+
+#include "viewer/draw/immediate_gl.h"
+
+// The page draws bitmap text as HTML over the canvas: no atlas.
+void drawTextBatch(void* font, const std::vector<BatchText>& texts) {
+  drawTextsOneByOne(font, texts);
+}
+
+void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c) {
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelBox& b : boxes) {
+    fillRect(b.x, b.y, b.width, b.height, c);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
