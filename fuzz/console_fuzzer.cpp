@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the console phase as standard input and checks what must
 // hold for any input: the table's bounds, the number of diagonals, that every drawn
 // end is an entered point, the scene corners, the shape of the console text, and that
-// the triangulation record agrees with the trace and the scene. For points in general
+// the triangulation record agrees with the trace and the scene, and that each verdict
+// it keeps is isDiagonal's on the table of its moment. For points in general
 // position (tests/support/triangulation_check.h), what is drawn must be a triangulation,
 // judged exactly.
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "scene/triangulation_record.h"
 #include "tests/support/console_run.h"
 #include "tests/support/triangulation_check.h"
+#include "tests/support/verdict_check.h"
 #include "viewer/replay/replay_steps.h"
 
 namespace {
@@ -109,6 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::memcmp(&a.b, &b.b, sizeof a.b) == 0,
             "the last step draws the scene");
   }
+
+  const std::string verdicts = check::recordVerdictsFault(triangulationRecord);
+  require(verdicts.empty(), verdicts.c_str());
 
   if (n >= 3 && check::generalPosition(entered)) {
     // A pass may find no ear among stale flags (see the checker); whatever was cut

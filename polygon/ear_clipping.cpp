@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "polygon/ear_test.h"
+#include "polygon/diagonal_verdict.h"
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
@@ -28,8 +28,10 @@ int cutEar(int i, PassRecord& pass) {
   addSegment(Segment(pointAt(before), pointAt(after)), YELLOW);
   // Deliberately taken while the ear is still in the table: the cone tests at before
   // and after still see it as their neighbour, and the results depend on that.
-  vertexTable.entries[before].ear = isDiagonal(beforePrev, after);
-  vertexTable.entries[after].ear = isDiagonal(before, afterNext);
+  pass.beforeVerdict = diagonalVerdict(beforePrev, after);
+  pass.afterVerdict = diagonalVerdict(before, afterNext);
+  vertexTable.entries[before].ear = pass.beforeVerdict.diagonal();
+  vertexTable.entries[after].ear = pass.afterVerdict.diagonal();
   pass.cut = i;
   pass.before = before;
   pass.after = after;
@@ -39,9 +41,12 @@ int cutEar(int i, PassRecord& pass) {
   return i == n - 1 ? 0 : i;
 }
 
-void recordFirstEars(ClippingRecord& record) {
+// The first ear test, as computeEarFlags runs it, with every flag's verdict kept.
+void takeFirstEars(ClippingRecord& record) {
   record.count = vertexTable.vertexCount > 0 ? vertexTable.vertexCount : 0;
   for (int i = 0; i < record.count; ++i) {
+    record.firstVerdicts[i] = diagonalVerdict(prev(i), next(i));
+    vertexTable.entries[i].ear = record.firstVerdicts[i].diagonal();
     record.firstEars[i] = vertexTable.entries[i].ear;
   }
   record.passCount = 0;
@@ -51,10 +56,9 @@ void recordFirstEars(ClippingRecord& record) {
 }  // namespace
 
 ClippingResult clipEars(std::FILE* trace) {
-  computeEarFlags();
   ClippingResult result;
   ClippingRecord& record = triangulationRecord.clipping;
-  recordFirstEars(record);
+  takeFirstEars(record);
   int start = 0;
   while (vertexTable.vertexCount > 3) {
     PassRecord& pass = record.passes[record.passCount++];

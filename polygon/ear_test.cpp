@@ -47,7 +47,7 @@ bool blocks(const Point& from, const Point& to, const Point& p, const Point& q, 
 
 }  // namespace
 
-bool diagonalClear(int a, int b) {
+int firstBlockingEdge(int a, int b) {
   const Point& from = pointAt(a);
   const Point& to = pointAt(b);
   const float left = std::min(from.x, to.x), right = std::max(from.x, to.x);
@@ -61,12 +61,16 @@ bool diagonalClear(int a, int b) {
     const int end = k < 4 ? skipped[k] : vertexTable.vertexCount;
     for (; i < end; ++i) {
       if (blocks(from, to, pointAt(i), pointAt(next(i)), left, right, bottom, top)) {
-        return false;
+        return i;
       }
     }
     i = std::max(i, end + 1);
   }
-  return true;
+  return -1;
+}
+
+bool diagonalClear(int a, int b) {
+  return firstBlockingEdge(a, b) < 0;
 }
 
 bool isDiagonal(int a, int b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/primitives.h"
+#include "scene/diagonal_verdict.h"
 
 // What the ordering and the ear clipping did, written down as they run so that the
 // viewer can replay it step by step. Plain fixed arrays sized for the vertex table's
@@ -45,11 +46,15 @@ struct PassRecord {
   int cut = -1;  // the ear cut, or -1: the pass found none and the triangulation ended
   int before = -1, after = -1;  // the ear's neighbours, whose flags were taken anew
   bool beforeEar = false, afterEar = false;
+  // Why: the neighbours' verdicts, taken while the ear was still in the table, so
+  // their indices (the candidates' ends, a blocking edge) are those of this pass.
+  DiagonalVerdict beforeVerdict, afterVerdict;
 };
 
 struct ClippingRecord {
-  int count = 0;                        // table entries when the clipping began
-  bool firstEars[RECORD_ENTRIES] = {};  // the flags of the first ear test
+  int count = 0;                                  // table entries when the clipping began
+  bool firstEars[RECORD_ENTRIES] = {};            // the flags of the first ear test
+  DiagonalVerdict firstVerdicts[RECORD_ENTRIES];  // and why: entry i's for prev(i)-next(i)
   int passCount = 0;
   PassRecord passes[RECORD_ENTRIES];
   int passedCount = 0;

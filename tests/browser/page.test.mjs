@@ -600,6 +600,31 @@ test('the arrow keys step through the replay with its captions', async () => {
   await page.close();
 });
 
+// The replay's answer to "why" comes from the same code as on the desktop: Tab selects
+// the next vertex of the outline step, and a still click selects the one under it.
+test('Tab and a click on a vertex say why it is an ear or not, as on the desktop', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  for (let k = 0; k < 3; ++k) {
+    await pressKey(page, 'ArrowRight');
+  }
+  assert.ok((await overlayTexts(page)).some((t) => /^korak 3 od \d+$/.test(t)));
+  await pressKey(page, 'Tab');
+  assert.ok((await overlayTexts(page)).includes(
+      'teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut'), 'Tab selects vertex 0');
+  // Vertex 2, at (2,1), lands on pixel (512, 530) of the replay's first view, which is
+  // shrunk below the caption; a click a few pixels off it selects it.
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.mouse.move(box.x + 515, box.y + 528);
+  await page.mouse.down();
+  await page.mouse.up();
+  await settle(page);
+  const texts = await overlayTexts(page);
+  assert.ok(texts.includes('teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut'), `${texts}`);
+  assert.ok(!texts.some((t) => t.startsWith('teme 0')), 'one vertex at a time');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // The download is set up through the DevTools protocol, which only chromium speaks.
 test('p offers the picture as triangulate-1.png, the same pixels as the canvas', {skip: CHROMIUM_ONLY}, async () => {
   const input = example('square.txt');

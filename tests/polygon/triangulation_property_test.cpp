@@ -18,6 +18,7 @@
 #include "tests/support/record_check.h"
 #include "tests/support/trace.h"
 #include "tests/support/triangulation_check.h"
+#include "tests/support/verdict_check.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ std::string triangulate(const Points& points) {
   Trace trace;
   clipEars(trace.file());
   expectRecordMatches(trace.text(), "random set");
+  // Every verdict the record keeps is isDiagonal's, on the table of its moment.
+  EXPECT_EQ(check::recordVerdictsFault(triangulationRecord), "");
   return check::triangulationFault(points, scene.segments);
 }
 

@@ -557,15 +557,18 @@ TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundTh
   clipEars(trace);
   std::fclose(trace);
   const After off = frameThenDragStep();
+  // Every step, with each vertex selected in turn as well (its verdict drawn).
   for (int step = 0; step < stepCount(triangulationRecord); ++step) {
-    SCOPED_TRACE(testing::Message() << "step " << step + 1);
-    replayState = ReplayState{true, step};
-    reshape(1024, 700);
-    frameThenDragStep();
-    replayState.active = false;
-    reshape(1024, 700);
-    const After on = frameThenDragStep();
-    expectSameState(on, off);
+    for (int selected = -1; selected < 6; ++selected) {
+      SCOPED_TRACE(testing::Message() << "step " << step + 1 << ", vertex " << selected);
+      replayState = ReplayState{true, step, selected};
+      reshape(1024, 700);
+      frameThenDragStep();
+      replayState.active = false;
+      reshape(1024, 700);
+      const After on = frameThenDragStep();
+      expectSameState(on, off);
+    }
   }
   replayState = ReplayState{true, FIRST_PASS_STEP};
   reshape(1024, 700);

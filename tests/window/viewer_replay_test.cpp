@@ -5,10 +5,14 @@
 
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/viewer_fixture.h"
@@ -45,17 +49,82 @@ int count(const std::vector<bool>& pixels) {
   return n;
 }
 
+// The caption's font as glyph_table draws it on the server: each character by its
+// pixels, a line of '#' (drawn) and '.' from the top row down.
+std::map<std::string, char> glyphTable(const XServer& server) {
+  ChildProcess table({GLYPH_TABLE}, server.name());
+  EXPECT_EQ(table.waitForExit(20), 0) << "glyph_table";
+  std::map<std::string, char> glyphs;
+  std::istringstream lines(table.output());
+  char c = ' ';
+  for (std::string line; std::getline(lines, line); ++c) {
+    glyphs[line] = c;
+  }
+  EXPECT_EQ(glyphs.size(), 95u) << "every printable character, each drawn its own way";
+  return glyphs;
+}
+
+// The caption's lines as the window shows them, read back character by character from
+// the caption text's pixels ('?' for a cell no character draws); none where there is
+// no caption.
+std::vector<std::string> captionText(const Image& image,
+                                     const std::map<std::string, char>& glyphs) {
+  const CaptionLayout layout = captionLayout(1, 0, image.height);
+  std::vector<std::string> lines;
+  for (int k = 0;; ++k) {
+    const int baseline = layout.firstLine - k * CAPTION_LINE_HEIGHT;  // y up
+    if (baseline - CAPTION_DESCENT < 0) {
+      return lines;
+    }
+    std::string line;
+    for (int cell = 0; cell < captionWidth(image.width) / CAPTION_CHAR_WIDTH; ++cell) {
+      std::string pixels;
+      for (int y = baseline + CAPTION_ASCENT - 1; y >= baseline - CAPTION_DESCENT; --y) {
+        for (int x = 0; x < CAPTION_CHAR_WIDTH; ++x) {
+          const int px = layout.textX + cell * CAPTION_CHAR_WIDTH + x;
+          pixels += isCaption(image.at(px, image.height - 1 - y)) ? '#' : '.';
+        }
+      }
+      const auto found = glyphs.find(pixels);
+      line += found == glyphs.end() ? '?' : found->second;
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line.empty()) {
+      return lines;
+    }
+    lines.push_back(line);
+  }
+}
+
 class Replay : public Viewer {
  protected:
-  // The pixel where scene point (x, y) lands in the first view of the pentagon, as the
-  // replay shrinks it below its caption.
-  Rgb8 pentagonPixel(const Image& image, double x, double y) {
-    int px = 0, py = 0;
+  // A real still click of the left button at window pixel (x, y).
+  void click(int x, int y) {
+    int left, top;
+    windowOrigin(dpy(), window_, left, top);
+    movePointer(dpy(), left + x, top + y);
+    pressButton(dpy(), Button1);
+    releaseButton(dpy(), Button1);
+  }
+
+  // The picture after a while in which it should not have changed.
+  Image afterAWhile() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return capture(dpy(), window_);
+  }
+
+  // Where scene point (x, y) lands in the first view of the pentagon, as the replay
+  // shrinks it below its caption.
+  void pentagonPoint(double x, double y, int& px, int& py) {
     View view{2, 2, 4};
     const Squash squash = replaySquash(HEIGHT);
     view.squashScale = squash.scale;
     view.squashShift = squash.shift;
     EXPECT_TRUE(view.pixelOf(x, y, px, py));
+  }
+  Rgb8 pentagonPixel(const Image& image, double x, double y) {
+    int px = 0, py = 0;
+    pentagonPoint(x, y, px, py);
     return image.at(px, py);
   }
 };
@@ -186,19 +255,20 @@ TEST_F(Replay, HighContrastWidensTheStepsLinesAndEnlargesItsCaption) {
   expectBack(XK_End, frame_, "End");
 }
 
-// Replay keys mixed with the view's keys, presses, drags and resizes; afterwards End,
-// the toggles switched off, the first size and r give back the first picture.
+// Replay keys (Tab and the storm's clicks selecting vertices too) mixed with the view's
+// keys, presses, drags and resizes; afterwards End, the toggles switched off, the first
+// size and r give back the first picture.
 TEST_F(Replay, SurvivesAStormOfReplayKeysAndTheMouse) {
   open(example("star.txt"));
-  const KeySym keys[] = {XK_space, XK_BackSpace, XK_Left, XK_Right, XK_Home,
-                         XK_End,   XK_l,         XK_h,    XK_r,     XK_f};
+  const KeySym keys[] = {XK_space, XK_BackSpace, XK_Left, XK_Right, XK_Home, XK_End,
+                         XK_Tab,   XK_l,         XK_h,    XK_r,     XK_f};
   Storm storm(9, {3, 2, 2, 1, 5});
   int labels = 0, help = 0, replayKeys = 0;
   storm.run(dpy(), window_, 400, [&] {
-    const int k = storm.pick(0, 9);
+    const int k = storm.pick(0, 10);
     labels += keys[k] == XK_l;
     help += keys[k] == XK_h;
-    replayKeys += k < 6;
+    replayKeys += k < 7;
     key(keys[k]);
   });
   ASSERT_TRUE(program_->running());
@@ -211,6 +281,111 @@ TEST_F(Replay, SurvivesAStormOfReplayKeysAndTheMouse) {
   }
   key(XK_End);
   expectFirstPictureAfterResizeAndReset();
+}
+
+// The first ear test's verdict of every vertex, as Tab selects them one by one.
+struct WhyCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const WhyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ReplayWhy : public Replay, public testing::WithParamInterface<WhyCase> {};
+
+TEST_P(ReplayWhy, TabThroughTheOutlineStepSaysWhyForEveryVertex) {
+  const WhyCase& c = GetParam();
+  open(c.input);
+  const std::map<std::string, char> glyphs = glyphTable(server_);
+  Image outline = frame_;
+  for (int k = 0; k < 3; ++k) {
+    outline = after(XK_space, outline);
+  }
+  const std::vector<std::string> plain = captionText(outline, glyphs);
+  ASSERT_GE(plain.size(), 2u);
+  // n - 3 passes cut an ear each: n + 1 steps.
+  EXPECT_EQ(plain.back(), "korak 3 od " + std::to_string(c.lines.size() + 1));
+  Image shown = outline;
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    shown = after(XK_Tab, shown);
+    std::vector<std::string> want = plain;
+    want.insert(want.end() - 1, c.lines[i]);
+    EXPECT_EQ(captionText(shown, glyphs), want) << "vertex " << i;
+  }
+  expectBack(XK_Tab, outline, "Tab past the last vertex selects none");
+  key(XK_Tab);
+  settled(outline);
+  expectBack(XK_End, frame_, "End gives the default picture");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, ReplayWhy,
+    testing::Values(WhyCase{"pentagon",
+                            example("pentagon.txt"),
+                            {"teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut",
+                             "teme 1 je uho: spojnica 0-2 je dijagonala",
+                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut",
+                             "teme 3 je uho: spojnica 2-4 je dijagonala",
+                             "teme 4 je uho: spojnica 3-0 je dijagonala"}},
+                    WhyCase{"star",
+                            example("star.txt"),
+                            {"teme 0 nije uho: spojnica 5-1 kod 1 ne ulazi u mnogokut",
+                             "teme 1 je uho: spojnica 0-2 je dijagonala",
+                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut",
+                             "teme 3 je uho: spojnica 2-4 je dijagonala",
+                             "teme 4 nije uho: spojnica 3-5 kod 3 ne ulazi u mnogokut",
+                             "teme 5 je uho: spojnica 4-0 je dijagonala"}},
+                    // Ordered (0,6) (6,3) (7,3) (5,4) (2,9) (1,8): the candidate 5-1 runs through
+                    // vertex 3, the end of the edge 2-3.
+                    WhyCase{"hexagon with a crossing",
+                            "6\n6 3\n7 3\n5 4\n2 9\n1 8\n0 6\n",
+                            {"teme 0 nije uho: spojnica 5-1 sijece brid 2-3",
+                             "teme 1 je uho: spojnica 0-2 je dijagonala",
+                             "teme 2 je uho: spojnica 1-3 je dijagonala",
+                             "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut",
+                             "teme 4 je uho: spojnica 3-5 je dijagonala",
+                             "teme 5 je uho: spojnica 4-0 je dijagonala"}}),
+    [](const testing::TestParamInfo<WhyCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      }
+      return name;
+    });
+
+TEST_F(Replay, AStillClickOnAVertexSelectsItAsTabDoes) {
+  open(example("pentagon.txt"));
+  // Outside the replay Tab and a click on a vertex, (2,1), change nothing.
+  int px = 0, py = 0;
+  ASSERT_TRUE((View{2, 2, 4}.pixelOf(2, 1, px, py)));
+  click(px, py);
+  key(XK_Tab);
+  EXPECT_TRUE(afterAWhile() == frame_) << "Tab and a click on the picture";
+
+  Image outline = frame_;
+  for (int k = 0; k < 3; ++k) {
+    outline = after(XK_space, outline);
+  }
+  click(20, HEIGHT - 20);
+  EXPECT_TRUE(afterAWhile() == outline) << "a click far from every vertex selects none";
+  Image tabbed = outline;
+  for (int k = 0; k < 3; ++k) {
+    tabbed = after(XK_Tab, tabbed);  // vertex 2, at (2,1)
+  }
+  for (int k = 0; k < 2; ++k) {
+    key(XK_Tab);
+  }
+  expectBack(XK_Tab, outline, "Tab past the last vertex");
+  // The same vertex by a click within a few pixels of it: the same picture, so the
+  // click panned by nothing and changed no flag.
+  pentagonPoint(2, 1, px, py);
+  click(px + 4, py - 3);
+  EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == tabbed; }, 20))
+      << "a click on vertex 2 shows what Tab to it shows";
+  expectBack(XK_End, frame_, "End gives the default picture");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ const std::vector<KeyBinding>& keyBindings() {
        "prethodni korak"},
       {"", SPECIAL_KEY_HOME, KeyAction::REPLAY_FIRST, "Home", "prvi korak: upisane tocke"},
       {"", SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE, "End", "kraj koraka: gotova slika"},
+      {"\t", NO_SPECIAL_KEY, KeyAction::REPLAY_EXPLAIN, "Tab, klik na teme",
+       "zasto je teme uho ili nije"},
   };
   return table;
 }

@@ -19,6 +19,7 @@ enum class KeyAction {
   REPLAY_BACK,     // one step back (from the picture: the last)
   REPLAY_FIRST,    // its first step
   REPLAY_LEAVE,    // back to the picture
+  REPLAY_EXPLAIN,  // on a step with ear flags: select the next vertex, to say why
 };
 
 // Special keys by the codes the window system reports them with (GLUT_KEY_*; the

@@ -12,6 +12,7 @@
 #include "viewer/picture/picture_request.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
+#include "viewer/replay/selection.h"
 
 static_assert(SPECIAL_KEY_F1 == GLUT_KEY_F1, "the bindings name special keys by GLUT's codes");
 static_assert(SPECIAL_KEY_LEFT == GLUT_KEY_LEFT && SPECIAL_KEY_RIGHT == GLUT_KEY_RIGHT &&
@@ -20,6 +21,7 @@ static_assert(SPECIAL_KEY_LEFT == GLUT_KEY_LEFT && SPECIAL_KEY_RIGHT == GLUT_KEY
 
 void performAction(KeyAction action) {
   if (applyReplayAction(action, stepCount(triangulationRecord), replayState) ||
+      applySelectionAction(action, triangulationRecord, replayState) ||
       applyToggle(action, overlayState)) {
     glutPostRedisplay();
     return;

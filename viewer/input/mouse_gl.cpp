@@ -4,6 +4,8 @@
 
 #include "viewer/camera/view_math.h"
 #include "viewer/camera/view_state.h"
+#include "viewer/input/still_click.h"
+#include "viewer/replay/selection_gl.h"
 
 namespace {
 
@@ -46,10 +48,16 @@ void aboutCamera(Op op) {
   glTranslatef(-v.centreX, -v.centreY, -v.cameraDistance);
 }
 
+// In the replay a still left click selects a vertex; it pans by nothing, as anywhere.
+StillClick stillClick;
+
 }  // namespace
 
 void mouse(int button, int state, int x, int y) {
   if (state == GLUT_UP) {
+    if (stillClick.release(button == GLUT_LEFT_BUTTON, x, y)) {
+      selectReplayVertexAt(x, y);
+    }
     viewState.endDrags();
     glutPostRedisplay();
     return;
@@ -57,6 +65,8 @@ void mouse(int button, int state, int x, int y) {
   if (state != GLUT_DOWN) {
     return;
   }
+  stillClick.press(button == GLUT_LEFT_BUTTON && !viewState.middleDown && !viewState.rightDown, x,
+                   y);
   viewState.lastX = x;
   viewState.lastY = y;
   const Position p = unproject(x, y, currentViewport());
@@ -73,6 +83,7 @@ void mouse(int button, int state, int x, int y) {
 }
 
 void motion(int x, int y) {
+  stillClick.motion(x, y);
   const int dx = x - viewState.lastX;
   const int dy = y - viewState.lastY;
   if (dx == 0 && dy == 0) {

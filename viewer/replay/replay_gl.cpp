@@ -11,6 +11,8 @@
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
+#include "viewer/replay/selection_gl.h"
+#include "viewer/replay/selection_style.h"
 #include "viewer/replay/shown_step.h"
 
 namespace {
@@ -25,7 +27,7 @@ int largeCaptionWidth(const std::string& line) {
 
 // High contrast draws every line of the step this much wider.
 float lineWidth(float width) {
-  return overlayState.highContrast ? width + CONTRAST_EXTRA_WIDTH : width;
+  return replayLineWidth(width, overlayState.highContrast);
 }
 
 // A vertex's dot with its black ring, if it has one.
@@ -135,6 +137,7 @@ void drawReplayScene() {
     vertex(t.c);
   }
   glEnd();
+  drawExplanationFill();
   colour(RAY_COLOUR);
   glLineWidth(lineWidth(1));
   glBegin(GL_LINES);
@@ -146,7 +149,9 @@ void drawReplayScene() {
   for (const Segment& s : step.segments) {
     drawStepSegment(s);
   }
+  drawExplanation();
   drawCaptionPanel();
+  drawSelectedRing();
   for (int i : step.passedOver) {
     if (i >= 0 && i < static_cast<int>(step.vertices.size())) {
       const StepVertex& v = step.vertices[i];
@@ -158,6 +163,9 @@ void drawReplayScene() {
       drawDot(v.point, markSize(v.mark) + RING_EXTRA, Rgb{0, 0, 0});
     }
     drawDot(v.point, markSize(v.mark), markColour(v.mark));
+    if (markHollow(v.mark)) {
+      drawDot(v.point, markSize(v.mark) - 2 * HOLLOW_WALL, HOLE_COLOUR);
+    }
   }
   glPopAttrib();
   glLoadMatrixd(projection);

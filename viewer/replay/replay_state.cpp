@@ -4,7 +4,9 @@
 
 ReplayState replayState;
 
-bool applyReplayAction(KeyAction action, int stepCount, ReplayState& state) {
+namespace {
+
+bool moveStep(KeyAction action, int stepCount, ReplayState& state) {
   switch (action) {
     case KeyAction::REPLAY_FORWARD:
       state.step = state.active ? stepForward(state.step, stepCount) : 0;
@@ -24,4 +26,14 @@ bool applyReplayAction(KeyAction action, int stepCount, ReplayState& state) {
     default:
       return false;
   }
+}
+
+}  // namespace
+
+bool applyReplayAction(KeyAction action, int stepCount, ReplayState& state) {
+  if (!moveStep(action, stepCount, state)) {
+    return false;
+  }
+  state.selected = -1;
+  return true;
 }

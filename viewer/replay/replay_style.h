@@ -42,3 +42,7 @@ constexpr float DIAGONAL_WIDTH = 2;
 constexpr float NEW_DIAGONAL_WIDTH = 3;
 // High contrast draws every line of a step this much wider, rays and outline included.
 constexpr float CONTRAST_EXTRA_WIDTH = 2;
+// A step's line of the given width as it is drawn.
+inline float replayLineWidth(float width, bool highContrast) {
+  return highContrast ? width + CONTRAST_EXTRA_WIDTH : width;
+}

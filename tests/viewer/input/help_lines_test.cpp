@@ -34,6 +34,7 @@ TEST(KeyBindings, EveryKeyOfTheWindowDoesItsAction) {
       {"Left", true, SPECIAL_KEY_LEFT, KeyAction::REPLAY_BACK},
       {"Home", true, SPECIAL_KEY_HOME, KeyAction::REPLAY_FIRST},
       {"End", true, SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE},
+      {"Tab", false, '\t', KeyAction::REPLAY_EXPLAIN},
       // Caps Lock or a held Shift gives the capitals: each letter does the same.
       {"H", false, 'H', KeyAction::TOGGLE_HELP},
       {"L", false, 'L', KeyAction::TOGGLE_LABELS},
@@ -97,6 +98,7 @@ TEST(HelpLines, EveryKeyAndMouseBindingOnceInTheFontsLetters) {
       {"Backspace, strelica lijevo", "prethodni korak"},
       {"Home", "prvi korak: upisane tocke"},
       {"End", "kraj koraka: gotova slika"},
+      {"Tab, klik na teme", "zasto je teme uho ili nije"},
       {"lijevi gumb", "pomakni sliku"},
       {"srednji gumb", "okreni pogled oko osi gledanja"},
       {"desni gumb, lijevi sa srednjim", "dolje udalji, gore priblizi"},

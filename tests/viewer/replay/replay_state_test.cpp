@@ -29,15 +29,19 @@ TEST(ReplayState, KeysMoveThroughTheStepsAndEndLeaves) {
   };
   for (const Case& c : cases) {
     ReplayState state = c.before;
+    state.selected = 1;
     EXPECT_TRUE(applyReplayAction(c.action, count, state)) << c.name;
     EXPECT_EQ(state.active, c.want.active) << c.name;
     EXPECT_EQ(state.step, c.want.step) << c.name;
+    EXPECT_EQ(state.selected, -1) << c.name << ": a selection is the step's own";
   }
-  ReplayState state{true, 2};
-  for (KeyAction other : {KeyAction::TOGGLE_LABELS, KeyAction::RESET_VIEW, KeyAction::NONE}) {
+  ReplayState state{true, 2, 1};
+  for (KeyAction other : {KeyAction::TOGGLE_LABELS, KeyAction::RESET_VIEW, KeyAction::NONE,
+                          KeyAction::REPLAY_EXPLAIN}) {
     EXPECT_FALSE(applyReplayAction(other, count, state));
     EXPECT_TRUE(state.active);
     EXPECT_EQ(state.step, 2);
+    EXPECT_EQ(state.selected, 1);
   }
 }
 
