@@ -3,7 +3,11 @@
  * the window titled argv[2], sends argv[3] drag steps through XTest at varied moments
  * (so they fall at every point between two frames), and for each prints on its own
  * line the milliseconds from the step to the return of the swap of the first frame
- * drawn after the program handled it. argv[1] is the probe's shared file. */
+ * drawn after the program handled it. argv[1] is the probe's shared file.
+ *
+ * With argv[4], it then sends that many more steps as fast as a millisecond apart (a
+ * continuous drag) and prints one line "flood FPS HANDLED SENT": the frames a second
+ * over the flood, the steps the program handled (its redraw requests) and those sent. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -47,8 +51,8 @@ static Window findWindow(Display* display, const char* title) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    fprintf(stderr, "usage: drag_latency SHARE_FILE TITLE STEPS\n");
+  if (argc != 4 && argc != 5) {
+    fprintf(stderr, "usage: drag_latency SHARE_FILE TITLE STEPS [FLOOD_STEPS]\n");
     return 2;
   }
   const int fd = open(argv[1], O_RDONLY);
@@ -87,6 +91,24 @@ int main(int argc, char** argv) {
       return 1;
     }
     printf("%.2f\n", (s->carriedSwapNs - sent) / 1e6);
+  }
+  const int flood = argc == 5 ? atoi(argv[4]) : 0;
+  if (flood > 0) {
+    sleepNs(200000000);
+    const long long frames0 = __atomic_load_n(&s->frames, __ATOMIC_ACQUIRE);
+    const long long requests0 = __atomic_load_n(&s->requests, __ATOMIC_ACQUIRE);
+    const long long start = nowNs();
+    for (int i = 1; i <= flood; ++i) {
+      XTestFakeMotionEvent(display, -1, x + (i % 2 != 0 ? 4 : 0), y, CurrentTime);
+      XFlush(display);
+      sleepNs(1000000);
+    }
+    XSync(display, False);
+    const double seconds = (nowNs() - start) / 1e9;
+    const long long frames = __atomic_load_n(&s->frames, __ATOMIC_ACQUIRE) - frames0;
+    sleepNs(200000000); /* the last steps handled */
+    printf("flood %.1f %lld %d\n", frames / seconds,
+           __atomic_load_n(&s->requests, __ATOMIC_ACQUIRE) - requests0, flood);
   }
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
   XCloseDisplay(display);

@@ -2,7 +2,10 @@
 // (size, place, title, display mode, clear colour) and redraws it continuously.
 // With the argument "drawn" it also draws the largest scene's picture (a convex
 // 100-gon, its 97 fan diagonals, every end as a 4-pixel dot) in the plainest way, four
-// primitive batches a frame, under the same camera; otherwise the frame is empty.
+// primitive batches a frame, under the same camera; otherwise the frame is empty. With
+// "demand" it draws the same picture only when freeglut asks for it: at the start, on
+// an exposure, and after a press, a release or a drag step (each asks for a frame, as
+// an event-driven freeglut program does), sleeping in freeglut's loop in between.
 #include <GL/freeglut.h>
 
 #include <cmath>
@@ -42,6 +45,14 @@ void display() {
   glutSwapBuffers();
 }
 
+void askForFrame(int, int) {
+  glutPostRedisplay();
+}
+
+void askForFrameOnButton(int, int, int, int) {
+  glutPostRedisplay();
+}
+
 void reshape(int w, int h) {
   glViewport(0, 0, w, h > 0 ? h : 1);
   glMatrixMode(GL_PROJECTION);
@@ -52,7 +63,8 @@ void reshape(int w, int h) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  drawn = argc > 1 && std::strcmp(argv[1], "drawn") == 0;
+  const bool demand = argc > 1 && std::strcmp(argv[1], "demand") == 0;
+  drawn = demand || (argc > 1 && std::strcmp(argv[1], "drawn") == 0);
   for (int k = 0; k < N; ++k) {
     corner[k][0] = static_cast<float>(1000 * std::cos(2 * M_PI * k / N));
     corner[k][1] = static_cast<float>(1000 * std::sin(2 * M_PI * k / N));
@@ -66,7 +78,12 @@ int main(int argc, char** argv) {
   glMatrixMode(GL_MODELVIEW);
   glTranslatef(0, 0, -2000);
   glutDisplayFunc(display);
-  glutIdleFunc(display);
+  if (demand) {
+    glutMouseFunc(askForFrameOnButton);
+    glutMotionFunc(askForFrame);
+  } else {
+    glutIdleFunc(display);
+  }
   glutReshapeFunc(reshape);
   glutMainLoop();
   return 0;

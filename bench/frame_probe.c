@@ -95,6 +95,10 @@ void glutPostRedisplay(void) {
     *(void**)&real = next("glutPostRedisplay");
   }
   requested = 1;
+  struct ProbeShare* s = shared();
+  if (s != NULL) {
+    __atomic_store_n(&s->requests, s->requests + 1, __ATOMIC_RELEASE);
+  }
   real();
 }
 

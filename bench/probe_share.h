@@ -6,6 +6,7 @@
 
 struct ProbeShare {
   long long frames;        /* buffer swaps so far */
+  long long requests;      /* redraw requests so far (one per drag step handled) */
   long long carried;       /* carried frames so far */
   long long carriedSwapNs; /* when the last carried frame's swap returned */
 };

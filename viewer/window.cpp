@@ -17,6 +17,24 @@
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/shown_step.h"
 
+namespace {
+
+// An input callback followed by a frame: whatever it did (a key that only some later
+// binding gives a meaning, a click, a drag step, a new size), the picture may have
+// changed, so none of them has to ask for the frame that shows it.
+template <auto callback>
+struct ThenDraw;
+
+template <typename... Args, void (*callback)(Args...)>
+struct ThenDraw<callback> {
+  static void call(Args... args) {
+    callback(args...);
+    markPictureChanged();
+  }
+};
+
+}  // namespace
+
 void openWindow(int argc, char** argv) {
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_DEPTH);  // 18: RGBA, double-buffered, depth
@@ -29,11 +47,11 @@ void openWindow(int argc, char** argv) {
 void registerCallbacks() {
   glutDisplayFunc(display);
   glutIdleFunc(display);
-  glutMouseFunc(mouse);
-  glutMotionFunc(motion);
-  glutReshapeFunc(reshape);
-  glutKeyboardFunc(keyboard);
-  glutSpecialFunc(specialKey);
+  glutMouseFunc(ThenDraw<mouse>::call);
+  glutMotionFunc(ThenDraw<motion>::call);
+  glutReshapeFunc(ThenDraw<reshape>::call);
+  glutKeyboardFunc(ThenDraw<keyboard>::call);
+  glutSpecialFunc(ThenDraw<specialKey>::call);
 }
 
 void startViewer(int argc, char** argv) {
@@ -59,5 +77,6 @@ void showNewPolygon(bool keepView) {
     viewState = ViewState{};
     resetView();
   }
+  markPictureChanged();  // a new picture, and no input callback to tell the frame
   glutPostRedisplay();
 }

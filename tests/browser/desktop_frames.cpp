@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   if (window == 0) {
     return fail("no window appeared");
   }
-  const Image first = settled(server.display(), window, Image{}, 3, 20);
+  const Image first = settled(server.display(), window, Image{}, 20);
   if (first.width == 0) {
     return fail("no first frame");
   }
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   if (argc == 9) {
     drag(server.display(), window, buttonsOf(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]),
          std::stoi(argv[6]), std::stoi(argv[7]), std::stoi(argv[8]));
-    const Image dragged = settled(server.display(), window, first, 3, 20);
+    const Image dragged = settled(server.display(), window, first, 20);
     if (dragged.width == 0) {
       return fail("the picture did not change after the drag");
     }

@@ -153,7 +153,7 @@ function desktop(input, drag = []) {
   });
 }
 
-// The page at an address, once it has drawn two frames or refused its input.
+// The page at an address, once it has drawn its first picture or refused its input.
 async function open(hash) {
   const page = await browser.newPage();
   await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
@@ -169,13 +169,16 @@ async function open(hash) {
   return page;
 }
 
-// Waits until the program has drawn `more` frames beyond those it has; at once when the
-// page did not run it.
-async function settle(page, more = 2) {
-  const seen = await page.evaluate(() => window.triangulatePage.frames);
+// Waits until the page shows every event sent so far; at once when the page did not
+// run the program. The program draws on the first animation frame after a change, and
+// draws nothing when nothing changed: once its first frame is out, the second of two
+// animation frames asked for now comes after the program's own of the first.
+async function settle(page) {
   await page.waitForFunction(
-      (want) => !window.triangulatePage.ran || window.triangulatePage.frames >= want,
-      {timeout: 20000}, seen + more);
+      () => !window.triangulatePage.ran || window.triangulatePage.frames >= 1, {timeout: 20000});
+  await page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  }));
 }
 
 async function pageState(page) {
@@ -661,6 +664,20 @@ async function waitForFile(path) {
   throw new Error(`${path} did not appear`);
 }
 
+test('a still page draws no frame; any key is followed by one', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const frames = (await pageState(page)).frames;
+  await page.evaluate(() => new Promise((resolve) => {
+    let left = 10;
+    const tick = () => (--left === 0 ? resolve() : requestAnimationFrame(tick));
+    requestAnimationFrame(tick);
+  }));
+  assert.equal((await pageState(page)).frames, frames, 'frames in ten animation frames');
+  await pressKey(page, 'x');  // bound to nothing, and a frame all the same
+  assert.ok((await pageState(page)).frames > frames, 'no frame after a key');
+  await page.close();
+});
+
 test('q ends the program as closing its window would', async () => {
   const page = await open(commaAddress(example('pentagon.txt')));
   await page.evaluate(() => document.activeElement?.blur());
@@ -1004,19 +1021,32 @@ test('1,000 runs in one page keep the heap flat, each with the desktop\'s consol
   await page.close();
 });
 
-// Frames a second the page draws over a while, with nothing happening.
-async function idleFrameRate(page, ms) {
+// Animation frames a second the browser gives the page over a while, with nothing
+// happening: as often as the program may draw (a still page draws none of them).
+async function animationFrameRate(page, ms) {
   return page.evaluate(async (ms) => {
-    const frames = window.triangulatePage.frames, start = performance.now();
-    await new Promise((resolve) => setTimeout(resolve, ms));
-    return (window.triangulatePage.frames - frames) / ((performance.now() - start) / 1000);
+    let frames = 0;
+    const start = performance.now();
+    await new Promise((resolve) => {
+      const tick = () => {
+        ++frames;
+        if (performance.now() - start < ms) {
+          requestAnimationFrame(tick);
+        } else {
+          resolve();
+        }
+      };
+      requestAnimationFrame(tick);
+    });
+    return frames / ((performance.now() - start) / 1000);
   }, ms);
 }
 
 // The live drag's figures: the run in place behind each step of the drag (the console
 // phase and the new scene), and the frames a second while a vertex of a 100-vertex
-// polygon follows the mouse, beside the frames a second the same picture gets when
-// nothing moves (the software WebGL's drawing of 200 segments bounds both).
+// polygon follows the mouse, beside the steps a second and the animation frames a
+// second the browser gives (the software WebGL's drawing of 200 segments must keep up
+// with the fewer).
 test('a live drag of a 100-vertex polygon: frames a second and the run in place', {skip: CHROMIUM_ONLY}, async (t) => {
   const values = ['100'];
   for (let i = 0; i < 100; ++i) {
@@ -1025,7 +1055,7 @@ test('a live drag of a 100-vertex polygon: frames a second and the run in place'
   }
   const page = await open('#' + values.join(','));
   await pressKey(page, 'e');
-  const still = await idleFrameRate(page, 2000);
+  const still = await animationFrameRate(page, 2000);
   const start = await pixelOf(page, Number(values[1]), Number(values[2]));
   await page.evaluate(() => {
     window.triangulatePage.runTimes = [];
@@ -1044,12 +1074,15 @@ test('a live drag of a 100-vertex polygon: frames a second and the run in place'
   const times = state.runTimes.sort((a, b) => a - b);
   const median = times[Math.floor(times.length / 2)];
   const fps = (after[0] - before[0]) / ((after[1] - before[1]) / 1000);
+  // A frame for each step, or for each animation frame when the steps come faster.
+  const steps = 300 / ((after[1] - before[1]) / 1000);
   t.diagnostic(`${times.length} runs in place, median ${median.toFixed(2)} ms, ` +
                `slowest ${times[times.length - 1].toFixed(2)} ms; ${fps.toFixed(1)} frames a ` +
-               `second while dragging, ${still.toFixed(1)} when still`);
+               `second while dragging, ${still.toFixed(1)} animation frames a second`);
   assert.ok(times.length > 10, 'the drag ran the program live');
   assert.ok(median < 2, `median run in place ${median} ms`);
-  assert.ok(fps > 0.8 * still, `${fps} frames a second while dragging, ${still} when still`);
+  assert.ok(fps > 0.8 * Math.min(still, steps),
+            `${fps} frames a second while dragging, ${steps} steps, ${still} animation frames`);
   assert.equal(await page.evaluate(() => location.hash), '#' + valuesOfText(state.text).join(','));
   assert.deepEqual(page.errors, []);
   await page.close();

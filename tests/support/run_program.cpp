@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds) {
   const auto deadline =
@@ -25,6 +28,23 @@ bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds) {
 
 void endWithParent() {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+int endProcess(pid_t pid, int signal, const char* what, double timeoutSeconds) {
+  int status = -1;
+  const auto reaped = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
+  // Sent again every second: a server that handles the signal can take it just before
+  // it goes to sleep and sleep on (Xvfb, rarely, under load); the next one wakes it.
+  for (double waited = 0; waited < timeoutSeconds; waited += 1) {
+    kill(pid, signal);
+    if (waitUntil(reaped, std::min(1.0, timeoutSeconds - waited))) {
+      return status;
+    }
+  }
+  ADD_FAILURE() << what << " (process " << pid << ") did not end within " << timeoutSeconds
+                << " s of signal " << signal << "; killed";
+  kill(pid, SIGKILL);
+  return waitUntil(reaped, 10) ? status : -1;
 }
 
 namespace {
@@ -142,9 +162,8 @@ void ChildProcess::end(int signal) {
   if (pid_ <= 0) {
     return;
   }
-  kill(pid_, signal);
-  int status;
-  if (waitpid(pid_, &status, 0) == pid_) {
+  const int status = endProcess(pid_, signal, "the program");
+  if (status != -1) {
     status_ = decodeStatus(status);
   }
   pid_ = -1;

@@ -17,6 +17,12 @@ bool waitUntil(const std::function<bool()>& ready, double timeoutSeconds);
 // For a process just forked: it is killed when the test process ends.
 void endWithParent();
 
+// Sends the signal to the process (again every second) and reaps it, waiting at most
+// timeoutSeconds; one that has not ended by then is killed (SIGKILL), and the test
+// fails, naming what.
+// The process's wait status, or -1 when even SIGKILL did not end it in time.
+int endProcess(pid_t pid, int signal, const char* what, double timeoutSeconds = 20);
+
 class ChildProcess {
  public:
   // Runs argv (argv[0] a path, or a name looked up on PATH) with DISPLAY set to display,
@@ -37,7 +43,7 @@ class ChildProcess {
   // Waits for the child to end: its exit status, 128 + the signal that killed it, or -1
   // when it has not ended after timeoutSeconds (or never started).
   int waitForExit(double timeoutSeconds);
-  // Sends the signal and waits until the child has ended.
+  // Sends the signal and waits until the child has ended (see endProcess).
   void end(int signal);
 
   std::string output() const;         // everything it wrote to standard output so far

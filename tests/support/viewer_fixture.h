@@ -155,16 +155,17 @@ class Viewer : public testing::Test {
     program_ = std::make_unique<Program>(server_, input, wrapper, folder);
     window_ = waitForWindow(dpy(), 20);
     ASSERT_NE(window_, 0u) << "no window titled \"" << TITLE << "\"";
-    // The first frame: the pale background is drawn and the picture holds still.
+    // The first frame: the pale background is drawn, and the start is over.
     frame_ = settled(Image{});
     ASSERT_EQ(frame_.width, WIDTH);
   }
 
   Display* dpy() const { return server_.display(); }
 
-  // Waits until the picture differs from before and holds still, and returns it.
+  // Waits until the picture that follows everything sent so far differs from before,
+  // and returns it.
   Image settled(const Image& before) {
-    Image image = ::settled(dpy(), window_, before, 2, 20);
+    Image image = ::settled(dpy(), window_, before, 20);
     EXPECT_GT(image.width, 0) << "the picture did not change and settle";
     return image;
   }

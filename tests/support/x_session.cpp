@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -86,8 +88,7 @@ XServer::~XServer() {
     XCloseDisplay(display_);
   }
   if (pid_ > 0) {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    endProcess(pid_, SIGTERM, "Xvfb");
   }
 }
 
@@ -136,24 +137,91 @@ Window waitForWindow(Display* display, double timeoutSeconds) {
   return window;
 }
 
-Image settled(Display* display, Window window, const Image& before, int captures,
-              double timeoutSeconds) {
-  std::vector<Image> still;  // the last captures, all alike
+namespace {
+
+// The cover's colour: the program draws no magenta.
+constexpr unsigned long COVER = 0xff00ff;
+constexpr int COVER_SIZE = 8;
+
+bool viewable(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Whether any pixel of the window's covered corner (the part of the cover over the
+// window, which may be smaller) still has the cover's colour; true also while the
+// window cannot be read, since then nothing says it was painted.
+bool coverLeft(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) {
+    return true;
+  }
+  const int width = std::min(COVER_SIZE, attributes.width);
+  const int height = std::min(COVER_SIZE, attributes.height);
+  XImage* x = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+  if (x == nullptr) {
+    return true;
+  }
+  bool left = false;
+  for (int y = 0; y < height && !left; ++y) {
+    for (int col = 0; col < width && !left; ++col) {
+      left = (XGetPixel(x, col, y) & 0xffffff) == COVER;
+    }
+  }
+  XDestroyImage(x);
+  return left;
+}
+
+}  // namespace
+
+bool coverAndAwaitRepaint(Display* display, Window window, double timeoutSeconds) {
+  if (!viewable(display, window)) {
+    return false;
+  }
+  int left, top;
+  windowOrigin(display, window, left, top);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = COVER;
+  const Window cover = XCreateWindow(display, DefaultRootWindow(display), left, top, COVER_SIZE,
+                                     COVER_SIZE, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                     CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(display, cover);
+  XSync(display, False);
+  XDestroyWindow(display, cover);
+  XSync(display, False);
+  return waitUntil([&] { return !coverLeft(display, window); }, timeoutSeconds);
+}
+
+Image shownAfterEverything(Display* display, Window window, double timeoutSeconds) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  const auto left = [&] {
+    return std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+  };
+  if (!coverAndAwaitRepaint(display, window, left()) ||
+      !coverAndAwaitRepaint(display, window, left())) {
+    return Image{};
+  }
+  return capture(display, window);
+}
+
+Image settled(Display* display, Window window, const Image& before, double timeoutSeconds) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  Image shown;
   const bool ok = waitUntil(
       [&] {
-        Image now = capture(display, window);
-        if (now.width == 0 || now == before || !isPale(now.at(0, 0))) {
-          still.clear();
+        if (!viewable(display, window)) {
           return false;
         }
-        if (!still.empty() && !(now == still.back())) {
-          still.clear();
-        }
-        still.push_back(std::move(now));
-        return static_cast<int>(still.size()) >= captures;
+        const double left =
+            std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+        shown = shownAfterEverything(display, window, std::max(left, 0.1));
+        return shown.width > 0 && !(shown == before) && isPale(shown.at(0, 0));
       },
       timeoutSeconds);
-  return ok ? still.back() : Image{};
+  return ok ? shown : Image{};
 }
 
 namespace {

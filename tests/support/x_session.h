@@ -53,12 +53,23 @@ inline bool isPale(Rgb8 p) {
   return p.r == 230 && p.g == 230 && p.b == 204;
 }
 
-// Waits until the window's picture differs from before, has the background in its top
-// left pixel, and holds still over that many captures in a row (the program redraws
-// all the time, so a picture in the middle of a change cannot pass): the picture, or
-// an empty image when none has after timeoutSeconds.
-Image settled(Display* display, Window window, const Image& before, int captures,
-              double timeoutSeconds);
+// Lays a small window of a colour the program never draws over the top left corner of
+// the window and takes it away, then waits until the program has painted over what it
+// left there: the X server tells the program of the exposure after every event sent to
+// it before. Says whether the corner was painted within timeoutSeconds.
+bool coverAndAwaitRepaint(Display* display, Window window, double timeoutSeconds);
+
+// The picture of the frame that follows every event sent to the program so far: after
+// one cover's repaint, a frame that began before the last event may still have been
+// under way, but the frame that repaints a second cover began after the first one's
+// repaint, once the program had taken every event before it. An empty image when the
+// window shows nothing or the program did not repaint within timeoutSeconds.
+Image shownAfterEverything(Display* display, Window window, double timeoutSeconds);
+
+// Waits until the picture shown after everything sent so far differs from before and
+// has the background in its top left pixel: the picture, or an empty image when none
+// has after timeoutSeconds.
+Image settled(Display* display, Window window, const Image& before, double timeoutSeconds);
 
 // The real program on the server, given its input at once.
 class Program : public ChildProcess {

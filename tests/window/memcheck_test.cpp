@@ -46,8 +46,7 @@ TEST(Memcheck, TypicalRunDragsAndClose) {
   Program program(server, PENTAGON_INPUT, underMemcheck(log));
   const Window window = waitForWindow(server.display(), 120);
   ASSERT_NE(window, 0u) << "no window under valgrind";
-  ASSERT_GT(settled(server.display(), window, Image{}, 1, 120).width, 0)
-      << "no frame under valgrind";
+  ASSERT_GT(settled(server.display(), window, Image{}, 120).width, 0) << "no frame under valgrind";
 
   for (unsigned button : {1u, 2u, 3u}) {
     drag(server.display(), window, {button}, 300, 300, 400, 350, 5);
@@ -73,7 +72,7 @@ TEST(Memcheck, EveryKeyThenQuit) {
   Display* dpy = server.display();
   const Window window = waitForWindow(dpy, 120);
   ASSERT_NE(window, 0u) << "no window under valgrind";
-  ASSERT_GT(settled(dpy, window, Image{}, 1, 120).width, 0) << "no frame under valgrind";
+  ASSERT_GT(settled(dpy, window, Image{}, 120).width, 0) << "no frame under valgrind";
   XSetInputFocus(dpy, window, RevertToParent, CurrentTime);
   for (KeySym k :
        {XK_l, XK_h, XK_k, XK_f, XK_r, XK_question, XK_F1, XK_space, XK_space, XK_space, XK_Tab,

@@ -153,17 +153,26 @@ TEST_F(Viewer, ResizeDiscardsTheDragsAndSurvivesAFlatWindow) {
   EXPECT_TRUE(program_->running());
 }
 
-// display is the idle callback too: a picture spoiled behind the program's back, with
-// no event to tell it, comes back by itself.
-TEST_F(Viewer, RedrawsWithoutBeingAsked) {
+// The window draws only when its picture may have changed; the X server tells it of
+// the damage a window laid over it leaves, and it draws the picture again, exactly.
+TEST_F(Viewer, CoveredAndUncoveredWindowShowsThePictureAsBefore) {
   open(example("pentagon.txt"));
-  GC gc = XCreateGC(dpy(), window_, 0, nullptr);
-  XSetForeground(dpy(), gc, BlackPixel(dpy(), DefaultScreen(dpy())));
-  XFillRectangle(dpy(), window_, gc, 0, 0, WIDTH, HEIGHT);
-  XFreeGC(dpy(), gc);
+  int left, top;
+  windowOrigin(dpy(), window_, left, top);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = BlackPixel(dpy(), DefaultScreen(dpy()));
+  const Window cover = XCreateWindow(dpy(), DefaultRootWindow(dpy()), left + 100, top + 80, 700,
+                                     500, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                     CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(dpy(), cover);
+  XSync(dpy(), False);
+  ASSERT_TRUE(waitUntil([&] { return !(capture(dpy(), window_) == frame_); }, 20))
+      << "the cover did not show over the picture";
+  XDestroyWindow(dpy(), cover);
   XSync(dpy(), False);
   EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == frame_; }, 20))
-      << "the spoiled picture stayed";
+      << "the uncovered part stayed as the cover left it";
 }
 
 // Malformed input reaches the window like any other: the console text the dialogue

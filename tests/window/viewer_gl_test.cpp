@@ -369,8 +369,9 @@ TEST_F(ViewerGl, EverySegmentSetsTheFourPixelDotsItself) {
   }
 }
 
-// With display as the idle callback a release would redraw anyway; here a counting
-// display and no idle callback show the request itself.
+// The program draws after every input callback anyway (viewer/window.cpp); here a
+// counting display and no idle callback show the callback's own request, which has
+// freeglut draw at once.
 int frames = 0;
 
 TEST_F(ViewerGl, ButtonReleaseRequestsARedraw) {

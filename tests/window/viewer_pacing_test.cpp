@@ -1,7 +1,7 @@
-// The real program's continuous redraw on a real X server: paced, a still window draws
-// about 60 frames a second at a small cost, and a drag still reaches the picture in
-// the next frames. Frames are counted by a library preloaded into the unchanged
-// program (swap_counter.c).
+// The real program's redraw on a real X server: a still window draws nothing and costs
+// nothing, every input is followed by a frame, a drag step reaches the picture, and a
+// flood of steps is drawn at most 60 times a second. Frames are counted by a library
+// preloaded into the unchanged program (swap_counter.c).
 // GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
 #include <gtest/gtest.h>
 
@@ -13,11 +13,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <X11/keysym.h>
 
 #include "tests/support/examples.h"
 #include "tests/support/x_session.h"
@@ -107,6 +110,8 @@ class Paced : public testing::Test {
 
   void TearDown() override { end(); }
 
+  void quiet();
+
   Display* dpy() const { return server_.display(); }
 
   std::uint64_t frames() const {
@@ -127,20 +132,68 @@ class Paced : public testing::Test {
   Window window_ = 0;
 };
 
-TEST_F(Paced, StillWindowDrawsAboutSixtyFramesASecondCheaply) {
+// Ends when the program has drawn everything sent so far and its frame count has
+// stood for a tenth of a second: the count reaches the file just after the picture
+// reaches the screen.
+void Paced::quiet() {
+  ASSERT_GT(shownAfterEverything(dpy(), window_, 20).width, 0) << "the program did not repaint";
+  std::uint64_t last = frames();
+  int still = 0;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const std::uint64_t now = frames();
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return still >= 10;
+      },
+      20))
+      << "the frames did not stop";
+}
+
+TEST_F(Paced, StillWindowDrawsNoFrameAndTakesNoTime) {
   open();
+  quiet();
   // A measurement over a span of time, so the span itself is waited out.
   const std::uint64_t frames0 = frames();
   const double cpu0 = cpuSeconds(program_->pid());
   std::this_thread::sleep_for(std::chrono::seconds(3));
-  const std::uint64_t drawn = frames() - frames0;
-  const double cpu = cpuSeconds(program_->pid()) - cpu0;
-  EXPECT_GE(drawn, 100u);
-  EXPECT_LE(drawn, 200u);
-  EXPECT_LT(cpu, 1.0) << "seconds of CPU time in 3 s of a still window";
+  EXPECT_EQ(frames() - frames0, 0u) << "frames in 3 s of a still window";
+  EXPECT_LT(cpuSeconds(program_->pid()) - cpu0, 0.05) << "seconds of CPU in 3 s";
 }
 
-TEST_F(Paced, DragStepReachesThePictureInTheNextFrames) {
+// Whatever the input, and whether or not a binding gives it a meaning, a frame follows,
+// so that a key or click given a meaning later is shown without asking.
+TEST_F(Paced, EveryInputIsFollowedByAFrame) {
+  open();
+  int left, top;
+  windowOrigin(dpy(), window_, left, top);
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+  };
+  const Case cases[] = {
+      {"a key bound to nothing", [&] { pressKey(dpy(), XK_x); }},
+      {"a special key bound to nothing", [&] { pressKey(dpy(), XK_F2); }},
+      {"a press", [&] { pressButton(dpy(), Button1); }},
+      {"a drag step", [&] { movePointer(dpy(), left + 420, top + 310); }},
+      {"a release", [&] { releaseButton(dpy(), Button1); }},
+      {"a new size",
+       [&] {
+         XResizeWindow(dpy(), window_, 800, 600);
+         XSync(dpy(), False);
+       }},
+  };
+  movePointer(dpy(), left + 400, top + 300);
+  XSetInputFocus(dpy(), window_, RevertToParent, CurrentTime);
+  for (const Case& c : cases) {
+    quiet();
+    const std::uint64_t before = frames();
+    c.send();
+    EXPECT_TRUE(waitUntil([&] { return frames() > before; }, 10)) << "no frame after " << c.name;
+  }
+}
+
+TEST_F(Paced, DragStepReachesThePicture) {
   open();
   const Image first = capture(dpy(), window_);
   ASSERT_GT(first.width, 0);
@@ -149,17 +202,46 @@ TEST_F(Paced, DragStepReachesThePictureInTheNextFrames) {
   movePointer(dpy(), left + 400, top + 300);
   pressButton(dpy(), Button1);
   movePointer(dpy(), left + 600, top + 380);  // one pan step; the server has sent it
-  const std::uint64_t sent = frames();
-  // The frame under way when the step arrived may not show it; the next one does. One
-  // frame more is allowed for that picture to reach the server.
-  ASSERT_TRUE(waitUntil([&] { return frames() >= sent + 3; }, 10));
+  // No other input comes to draw it: the step's own frame must.
+  ASSERT_TRUE(waitUntil([&] { return !(capture(dpy(), window_) == first); }, 10))
+      << "the picture did not move";
   const Image moved = capture(dpy(), window_);
   releaseButton(dpy(), Button1);
-  EXPECT_FALSE(moved == first) << "the picture did not move";
-  // Nothing of the step is left to come: the picture holds still from here on.
-  const std::uint64_t later = frames();
-  ASSERT_TRUE(waitUntil([&] { return frames() >= later + 3; }, 10));
-  EXPECT_TRUE(capture(dpy(), window_) == moved) << "the step reached the picture only later";
+  EXPECT_TRUE(shownAfterEverything(dpy(), window_, 20) == moved)
+      << "the step reached the picture only later";
+}
+
+// Steps sent as fast as they go are all taken, and drawn at most 60 times a second.
+TEST_F(Paced, AFloodOfDragStepsIsDrawnAtMostSixtyTimesASecond) {
+  open();
+  quiet();
+  int left, top;
+  windowOrigin(dpy(), window_, left, top);
+  movePointer(dpy(), left + 300, top + 300);
+  pressButton(dpy(), Button2);
+  const std::uint64_t frames0 = frames();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 1; i <= 400; ++i) {
+    movePointer(dpy(), left + 300 + i % 2, top + 300);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::uint64_t drawn = frames() - frames0;
+  releaseButton(dpy(), Button2);
+  // One frame more for the one under way when the count was read.
+  EXPECT_LE(drawn, static_cast<std::uint64_t>(seconds * 60) + 2)
+      << "frames in " << seconds << " s of steps";
+  EXPECT_GE(drawn, 2u);
+}
+
+// TRIANGULATE_UNPACED=1 draws on every idle call, still window or not, for measuring a
+// frame's cost.
+TEST_F(Paced, UnpacedDrawsAllTheTime) {
+  open({"TRIANGULATE_UNPACED=1"});
+  const std::uint64_t frames0 = frames();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_GT(frames() - frames0, 30u) << "frames in 1 s, unpaced";
 }
 
 // Mesa's software renderer gets no rasterising threads of its own, unless the user

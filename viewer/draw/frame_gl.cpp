@@ -14,7 +14,7 @@
 
 void display() {
   if (!frameDue()) {
-    return;  // an event came first; the next call draws its frame
+    return;  // nothing to draw, or an event came first: a later call draws
   }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();

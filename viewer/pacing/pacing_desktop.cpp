@@ -17,9 +17,13 @@ namespace {
 
 struct Pacing {
   bool on = false;
-  Display* display = nullptr;
-  Nanoseconds due = 0;
+  Display* display = nullptr;  // freeglut's connection, whose events freeglut takes
+  Display* watcher = nullptr;  // ours, told of the window's exposures and resizes
+  RedrawState redraw;
 };
+
+// The longest wait with nothing to draw before the event loop gets a turn.
+constexpr Nanoseconds IDLE_TURN = 1000000000;
 
 Pacing pacing;
 
@@ -72,24 +76,43 @@ void askForSwapInterval(Display* display) {
   }
 }
 
-// Sleeps until `until`, or less when the window system has something for us first;
-// says whether the time came. Once it has, pending events wait for the frame, so that
-// a flood of them cannot hold the picture back.
-bool sleepUntil(Nanoseconds until) {
-  for (;;) {
-    const Nanoseconds left = until - monotonicNow();
-    if (left <= 0) {
-      return true;
+// freeglut takes every event of its connection before the idle call and does not tell
+// the frame whether the window was damaged; the X server tells a second connection
+// too. An exposure (another window moved off the picture) or a change of the window's
+// size or place asks for a frame.
+void takeWindowEvents() {
+  while (XPending(pacing.watcher) > 0) {
+    XEvent event;
+    XNextEvent(pacing.watcher, &event);
+    if (event.type == Expose || event.type == ConfigureNotify) {
+      pacing.redraw.markChanged();
     }
-    if (XPending(pacing.display) > 0) {
-      return false;
-    }
-    pollfd connection{ConnectionNumber(pacing.display), POLLIN, 0};
-    const timespec timeout{static_cast<time_t>(left / 1000000000),
-                           static_cast<long>(left % 1000000000)};
-    if (ppoll(&connection, 1, &timeout, nullptr) < 0 && errno != EINTR) {
-      return true;  // cannot wait on the connection: draw rather than spin
-    }
+  }
+}
+
+// Waits up to `span` for either connection to have something to read; says whether
+// one has.
+bool waitForEvents(Nanoseconds span) {
+  pollfd connections[] = {
+      {ConnectionNumber(pacing.display), POLLIN, 0},
+      {pacing.watcher != nullptr ? ConnectionNumber(pacing.watcher) : -1, POLLIN, 0}};
+  const timespec timeout{static_cast<time_t>(span / 1000000000),
+                         static_cast<long>(span % 1000000000)};
+  const int ready = ppoll(connections, 2, &timeout, nullptr);
+  if (ready < 0 && errno != EINTR) {
+    nanosleep(&timeout, nullptr);  // cannot wait on the connections: wait, not spin
+  }
+  return ready != 0;
+}
+
+// The window to watch: the X window that freeglut made current for GL.
+// Without a second connection the watcher stays null.
+void watchWindow(Display* display) {
+  const Window window = glXGetCurrentDrawable();
+  pacing.watcher = window != 0 ? XOpenDisplay(DisplayString(display)) : nullptr;
+  if (pacing.watcher != nullptr) {
+    XSelectInput(pacing.watcher, window, ExposureMask | StructureNotifyMask);
+    XSync(pacing.watcher, False);  // watched from here on, before the first frame
   }
 }
 
@@ -108,17 +131,41 @@ void startFramePacing() {
     return;
   }
   askForSwapInterval(pacing.display);
-  pacing.due = monotonicNow();
+  watchWindow(pacing.display);
   pacing.on = true;
+  pacing.redraw.markChanged();
+}
+
+void markPictureChanged() {
+  pacing.redraw.markChanged();
 }
 
 bool frameDue() {
   if (!pacing.on) {
     return true;
   }
-  if (!sleepUntil(pacing.due)) {
-    return false;
+  for (;;) {
+    if (pacing.watcher != nullptr) {
+      takeWindowEvents();
+    } else {
+      pacing.redraw.markChanged();  // no damage would ever be told: every frame is drawn
+    }
+    // freeglut's events first: they may change the picture, and the frame shows them.
+    if (XPending(pacing.display) > 0) {
+      return false;
+    }
+    const Nanoseconds now = monotonicNow();
+    const Nanoseconds wait = pacing.redraw.wait(now, FRAME_INTERVAL);
+    if (wait == 0) {
+      pacing.redraw.frameBegins(now);
+      return true;
+    }
+    if (wait == RedrawState::NOTHING_TO_DRAW) {
+      if (!waitForEvents(IDLE_TURN)) {
+        return false;  // a second with nothing to do: the event loop's turn
+      }
+    } else {
+      waitForEvents(wait);
+    }
   }
-  pacing.due = nextFrameDue(pacing.due, monotonicNow(), FRAME_INTERVAL);
-  return true;
 }

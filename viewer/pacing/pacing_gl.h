@@ -1,8 +1,11 @@
 #pragma once
 
-// The continuous redraw paced to at most one frame every FRAME_INTERVAL, so that a
-// window nobody touches costs little. Outside the event loop (when startFramePacing
-// was never called) every frame is drawn at once.
+// The redraw on demand: a frame is drawn at the start, after an input callback (which
+// may have changed the picture), after the window was exposed or resized, and after
+// markPictureChanged; otherwise the window waits for the next event and draws nothing,
+// so that a window nobody touches costs nothing. Frames begin at most once every
+// FRAME_INTERVAL. Outside the event loop (when startFramePacing was never called) every
+// frame is drawn at once.
 
 // Asks Mesa's software renderer to rasterise on the drawing thread itself, with no
 // threads of its own, unless the user set LP_NUM_THREADS: for a picture this small its
@@ -11,11 +14,18 @@
 void useNoRasterThreads();
 
 // Starts pacing the frames of the current window's context: asks the driver for a swap
-// interval of 1 where it offers one, and lets the first frame be drawn at once.
-// TRIANGULATE_UNPACED=1 leaves the redraw unpaced, for comparing the two.
+// interval of 1 where it offers one, starts watching the window for exposures and
+// resizes, and lets the first frame be drawn at once. TRIANGULATE_UNPACED=1 leaves the
+// redraw unpaced instead, every call drawing, for measuring what a frame costs.
 void startFramePacing();
 
-// Called at the start of every frame. Waits until the next frame is due and answers
-// true; answers false at once when a window event arrives first, so that the event is
-// handled and the frame that shows it is drawn at the due time.
+// The picture may have changed: the next frame is drawn. Every input callback the
+// window registers (viewer/window.cpp) does this after it has run, whatever it did, so
+// a callback needs to call it only for a change that comes from elsewhere.
+void markPictureChanged();
+
+// Called at the start of every frame. Waits until a frame is needed and may begin, and
+// answers true; answers false when a window event arrives first, so that the event is
+// handled before the frame that shows it (and after a second with nothing to do, so
+// that the event loop keeps turning).
 bool frameDue();

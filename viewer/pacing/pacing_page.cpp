@@ -1,12 +1,37 @@
-// The page's frame pacing: the idle redraw already comes once per animation frame
-// (web/glut/glut_mends.js), as often as the browser shows frames, so every frame asked
-// for is drawn. There is no X connection to wait on and no software renderer to tune.
+// The page's frame pacing: the idle call already comes once per animation frame
+// (web/glut/glut_mends.js), as often as the browser shows frames, and draws when the
+// picture may have changed; the canvas keeps showing the last frame meanwhile. There
+// is no X connection to watch and no software renderer to tune.
 #include "viewer/pacing/pacing_gl.h"
+
+#include "viewer/pacing/frame_timing.h"
+
+namespace {
+
+bool paced = false;
+RedrawState redraw;
+
+}  // namespace
 
 void useNoRasterThreads() {}
 
-void startFramePacing() {}
+void startFramePacing() {
+  paced = true;
+  redraw.markChanged();
+}
+
+void markPictureChanged() {
+  redraw.markChanged();
+}
 
 bool frameDue() {
+  if (!paced) {
+    return true;
+  }
+  // The animation frames pace the page: no interval of its own.
+  if (redraw.wait(0, 0) != 0) {
+    return false;
+  }
+  redraw.frameBegins(0);
   return true;
 }

@@ -171,6 +171,7 @@ EMSCRIPTEN_KEEPALIVE int pageReplayStep() {
 EMSCRIPTEN_KEEPALIVE void pageShowStep(int step) {
   replayState.active = true;
   replayState.step = std::max(std::min(step, stepCount(triangulationRecord) - 1), 0);
+  markPictureChanged();  // chosen in the page's table, not through an input callback
   glutPostRedisplay();
 }
 

@@ -4,26 +4,51 @@
 
 namespace {
 
-TEST(NextFrameDue, StaysOnTheGridAndSkipsMissedSlots) {
+constexpr Nanoseconds T = 1000;
+
+// A state whose last frame began at `began`, changed since or not.
+RedrawState after(Nanoseconds began, bool changed) {
+  RedrawState state;
+  state.frameBegins(began);
+  if (changed) {
+    state.markChanged();
+  }
+  return state;
+}
+
+TEST(RedrawState, DrawsOnlyAfterAChangeAndAtMostOnceAnInterval) {
   struct Case {
     const char* name;
-    Nanoseconds due, now, want;
+    RedrawState state;
+    Nanoseconds now, want;
   };
-  constexpr Nanoseconds T = 1000;
   const Case cases[] = {
-      {"drawn on time", 5000, 5000, 6000},
-      {"drawn a little late: the grid holds", 5000, 5300, 6000},
-      {"drawn just before the next slot", 5000, 5999, 6000},
-      // The slot at 6000 is the one being drawn, so it cannot be due again.
-      {"late by exactly one slot", 5000, 6000, 7000},
-      {"late by two and a half: missed slots are not made up", 5000, 7500, 8000},
-      {"clock behind the due time", 5000, 4000, 6000},
-      {"first frame on a large clock", 1700000000000000000, 1700000000000000000,
-       1700000000000001000},
+      {"the first frame: at once", RedrawState{}, 5000, 0},
+      {"the first frame on a large clock", RedrawState{}, 1700000000000000000, 0},
+      {"nothing changed since the last frame", after(5000, false), 9000,
+       RedrawState::NOTHING_TO_DRAW},
+      {"changed long after the last frame: at once", after(5000, true), 9000, 0},
+      {"changed exactly an interval after it: at once", after(5000, true), 6000, 0},
+      {"changed just before the interval is over", after(5000, true), 5999, 1},
+      {"changed as the last frame began: a whole interval", after(5000, true), 5000, 1000},
+      {"changed a third of the way", after(5000, true), 5300, 700},
+      {"a clock behind the last frame: one interval", after(5000, true), 4000, 1000},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(nextFrameDue(c.due, c.now, T), c.want) << c.name;
+    EXPECT_EQ(c.state.wait(c.now, T), c.want) << c.name;
   }
+}
+
+TEST(RedrawState, AFrameTakesEveryChangeBeforeIt) {
+  RedrawState state;
+  state.markChanged();
+  state.markChanged();
+  state.frameBegins(5000);
+  EXPECT_FALSE(state.changed());
+  EXPECT_EQ(state.wait(100000, T), RedrawState::NOTHING_TO_DRAW);
+  state.markChanged();
+  EXPECT_TRUE(state.changed());
+  EXPECT_EQ(state.wait(5500, T), 500);
 }
 
 }  // namespace
