@@ -17,13 +17,14 @@ namespace {
 
 // The input and what its reads have met. A failed read leaves its target as it was
 // (the count 0, a coordinate 0); the program goes on with that, and the user is told on
-// err. Nothing here consumes input that the reads themselves would not.
+// err. Nothing here consumes input that the reads themselves would not, but for the
+// comma a read is stuck at, taken to see what follows it once no read comes again.
 struct Input {
   std::FILE* in;
   std::FILE* err;
   // The last failed read stopped at the end of the input or at a character that no
-  // number starts with: every later read stops there too, for the same reason, and was
-  // reported already.
+  // number starts with: every later read would stop there too, for the same reason, so
+  // none is made, and it was reported already.
   bool stuck = false;
   // The last value read stopped right before a comma: a decimal comma cut it short.
   bool cutAtComma = false;
@@ -36,6 +37,13 @@ int peek(std::FILE* in) {
     std::ungetc(c, in);
   }
   return c;
+}
+
+// The character after the comma at the front of the input, taking the comma: only once
+// the reads are stuck at it.
+int afterComma(std::FILE* in) {
+  std::getc(in);
+  return peek(in);
 }
 
 // Whether the next "%f" read can get past this character: it skips white space, and a
@@ -70,6 +78,9 @@ void readCount(Input& input) {
 }
 
 void readCoordinate(Input& input, float& value, char axis, int vertex, bool last) {
+  if (input.stuck) {
+    return;  // it would fail where the last one did, and leave the value as it is
+  }
   errno = 0;
   const int result = std::fscanf(input.in, "%f", &value);
   if (result == 1) {
@@ -85,12 +96,12 @@ void readCoordinate(Input& input, float& value, char axis, int vertex, bool last
   }
   const bool previousCut = input.cutAtComma;
   input.cutAtComma = false;
-  if (input.stuck) {
-    return;
-  }
   const int next = peek(input.in);
   input.stuck = !laterReadsMoveOn(next);
-  reportCoordinateNotRead(input.err, axis, vertex, result, next, previousCut, input.stuck, last);
+  // A comma before a digit may as well have been meant to separate x from y (2,1).
+  const bool beforeDigit = next == ',' && std::isdigit(afterComma(input.in));
+  reportCoordinateNotRead(input.err, axis, vertex, result, next, previousCut, beforeDigit,
+                          input.stuck, last);
 }
 
 void readPolygon(Input& input, std::FILE* out) {

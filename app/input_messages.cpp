@@ -27,13 +27,17 @@ Shown shown(int c) {
 }
 
 // What stopped a read whose next character is known: the character, and for a comma the
-// reason a Croatian writer meets most often, and what it did to the value before it.
-void writeStop(std::FILE* err, int next, bool previousCut) {
+// reason a Croatian writer meets most often, what it did to the value before it, and,
+// before a digit, the other reason (2,1 for the point (2, 1)).
+void writeStop(std::FILE* err, int next, bool previousCut, bool commaBeforeDigit) {
   std::fprintf(err, ": citanje je stalo ispred znaka %s", shown(next).text);
   if (next == ',') {
     std::fprintf(err, "; decimalni separator je tocka (2.5)");
     if (previousCut) {
       std::fprintf(err, ", a prethodna vrijednost procitana je samo do zareza");
+    }
+    if (commaBeforeDigit) {
+      std::fprintf(err, "; x i y odvoji razmakom");
     }
   }
 }
@@ -48,7 +52,7 @@ void reportCountNotRead(std::FILE* err, int result, int next) {
     std::fprintf(err, "broj temena nije cijeli broj i ulaz je tu zavrsio");
   } else {
     std::fprintf(err, "broj temena nije cijeli broj");
-    writeStop(err, next, false);
+    writeStop(err, next, false, false);
   }
   std::fprintf(err, "; broj temena je 0 i prozor ce biti prazan\n");
 }
@@ -78,7 +82,7 @@ void reportCountBelowThree(std::FILE* err, int count) {
 }
 
 void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
-                             bool previousCut, bool stuck, bool last) {
+                             bool previousCut, bool commaBeforeDigit, bool stuck, bool last) {
   std::fputs(PREFIX, err);
   if (result == EOF) {
     std::fprintf(err, "ulaz je zavrsio prije %c koordinate %d. temena", axis, vertex);
@@ -86,7 +90,7 @@ void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, 
     std::fprintf(err, "%c koordinata %d. temena nije broj i ulaz je tu zavrsio", axis, vertex);
   } else {
     std::fprintf(err, "%c koordinata %d. temena nije broj", axis, vertex);
-    writeStop(err, next, previousCut);
+    writeStop(err, next, previousCut, commaBeforeDigit);
   }
   if (last) {
     std::fprintf(err, "; ona ostaje 0\n");
@@ -100,16 +104,20 @@ void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, 
 void reportCoordinateNotFinite(std::FILE* err, char axis, int vertex, float value,
                                bool overflowed) {
   const char* sign = std::signbit(value) ? "-" : "";
+  std::fprintf(err, "%s%c koordinata %d. temena ", PREFIX, axis, vertex);
   if (std::isnan(value)) {
-    std::fprintf(err, "%s%c koordinata %d. temena procitana je kao %snan i takva ostaje\n", PREFIX,
-                 axis, vertex, sign);
+    std::fprintf(err, "procitana je kao %snan i takva ostaje", sign);
   } else if (overflowed) {
-    std::fprintf(err, "%s%c koordinata %d. temena izvan je raspona float i postaje %sinf\n", PREFIX,
-                 axis, vertex, sign);
+    std::fprintf(err, "izvan je raspona float i postaje %sinf", sign);
   } else {
-    std::fprintf(err, "%s%c koordinata %d. temena procitana je kao %sinf i takva ostaje\n", PREFIX,
-                 axis, vertex, sign);
+    std::fprintf(err, "procitana je kao %sinf i takva ostaje", sign);
   }
+  // A nan falls out of every comparison, so the first view is placed on the other
+  // vertices; an inf is one of the view's corners, and no camera shows those.
+  std::fprintf(err, ": teme nema mjesta u ravnini i slika ce ga izostaviti%s\n",
+               std::isnan(value) ? ""
+                                 : "; kamera se ne moze postaviti, pa ce prozor biti prazan "
+                                   "(tipka f prikazuje ostala temena)");
 }
 
 void reportNoEar(std::FILE* err, int earsCut) {

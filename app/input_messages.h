@@ -22,17 +22,18 @@ void reportCountCutAtPoint(std::FILE* err, int count);
 void reportCountBelowThree(std::FILE* err, int count);
 
 // A coordinate could not be read and stays 0. previousCut when the value read before it
-// ended right at the comma that stopped this one; stuck when every later read stops at
-// the same place (the end of the input, or a character no number starts with); last
-// when it was the last value the dialogue asks for.
+// ended right at the comma that stopped this one; commaBeforeDigit when that comma is
+// followed by a digit; stuck when every later read stops at the same place (the end of
+// the input, or a character no number starts with); last when it was the last value the
+// dialogue asks for.
 void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
-                             bool previousCut, bool stuck, bool last);
+                             bool previousCut, bool commaBeforeDigit, bool stuck, bool last);
 
 // The last coordinate ended at a comma: a decimal comma cut it short.
 void reportLastCutAtComma(std::FILE* err, char axis, int vertex);
 
 // A coordinate read as nan or inf, or rounded to inf (overflowed) because it is
-// beyond the float range.
+// beyond the float range, and what that does to the picture.
 void reportCoordinateNotFinite(std::FILE* err, char axis, int vertex, float value, bool overflowed);
 
 // A pass of the ear search found no ear: the triangulation stopped after earsCut

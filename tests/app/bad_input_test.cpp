@@ -53,6 +53,9 @@ TEST(BadInput, Table) {
       {"non-numeric count", "pet\n", 0, "", NO_SEGMENTS},
       {"non-numeric coordinate: it and all later ones stay 0", "3\n5 6\nx 7\n8 9\n", 3, "",
        "B 0,0 0,0; B 0,0 5,6; B 5,6 0,0; | 0,0 5,6"},
+      // Its message looks past the comma: the reads stay where they stopped.
+      {"a comma between x and y: it and all later ones stay 0", "3\n1 1\n2,1\n3 3\n", 3, "",
+       "B 0,0 2,0; B 2,0 1,1; B 1,1 0,0; | 0,0 2,1"},
       {"input ends inside a vertex", "3\n1 2\n3", 3, "",
        "B 0,0 3,0; B 3,0 1,2; B 1,2 0,0; | 0,0 3,2"},
       {"nan coordinate", "4\n0 0\nnan 1\n2 0\n2 2\n", 4, "0\n",

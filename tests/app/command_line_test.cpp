@@ -83,7 +83,8 @@ TEST(CommandLine, MessagesGoToStandardErrorAndTheConsoleTextStays) {
   EXPECT_EQ(run.out, prompts(5) + indices(0, 4));
   EXPECT_EQ(run.err.rfind("triangulate: y koordinata 2. temena nije broj: citanje je stalo "
                           "ispred znaka ','; decimalni separator je tocka (2.5), a prethodna "
-                          "vrijednost procitana je samo do zareza; ona i sve kasnije "
+                          "vrijednost procitana je samo do zareza; x i y odvoji razmakom; "
+                          "ona i sve kasnije "
                           "koordinate ostaju 0\n"
                           "triangulate: nijedno od preostalih temena nije uho: triangulacija "
                           "staje nakon 0 trokuta (obicno zbog ponovljenih tocaka ili tocaka na "

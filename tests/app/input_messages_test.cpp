@@ -23,6 +23,10 @@ const std::string POINT = "; decimalni separator je tocka (2.5)";
 const std::string CUT = ", a prethodna vrijednost procitana je samo do zareza";
 const std::string STUCK = "; ona i sve kasnije koordinate ostaju 0\n";
 const std::string MOVES_ON = "; ona ostaje 0, a citanje se nastavlja od toga znaka\n";
+const std::string SPACE = "; x i y odvoji razmakom";
+const std::string LEFT_OUT = ": teme nema mjesta u ravnini i slika ce ga izostaviti";
+const std::string EMPTY_VIEW =
+    "; kamera se ne moze postaviti, pa ce prozor biti prazan (tipka f prikazuje ostala temena)";
 
 TEST(InputMessages, Table) {
   struct Case {
@@ -94,15 +98,26 @@ TEST(InputMessages, Table) {
 
       // The coordinates. A read that fails on a character no number starts with leaves
       // it there, so every later read fails on it too: one message.
+      // A comma before a digit is a decimal comma (2,5) or separates x from y (2,1).
       {"decimal comma: the value before it is cut there", "3\n2,5 1\n0 0\n1 1\n", prompts(3),
        P + "y koordinata 1. temena nije broj: citanje je stalo ispred znaka ','" + POINT + CUT +
+           SPACE + STUCK},
+      {"a comma between x and y", "3\n0 0\n2,1\n1 1\n", prompts(3),
+       P + "y koordinata 2. temena nije broj: citanje je stalo ispred znaka ','" + POINT + CUT +
+           SPACE + STUCK},
+      {"a comma and a space between x and y", "3\n0 0\n2, 1\n1 1\n", prompts(3),
+       P + "y koordinata 2. temena nije broj: citanje je stalo ispred znaka ','" + POINT + CUT +
+           STUCK},
+      {"a comma at the end of the input", "3\n0 0\n2,", prompts(3),
+       P + "y koordinata 2. temena nije broj: citanje je stalo ispred znaka ','" + POINT + CUT +
            STUCK},
       {"decimal comma in the count", "5,0\n", prompts(5) + indices(0, 4),
        P + "x koordinata 1. temena nije broj: citanje je stalo ispred znaka ','" + POINT + CUT +
-           STUCK + P + NO_EAR_AFTER + "0" + NO_EAR_CAUSE},
+           SPACE + STUCK + P + NO_EAR_AFTER + "0" + NO_EAR_CAUSE},
       {"a comma after a space: the value before it is whole", "3\n0 0\n2 ,5\n", prompts(3),
-       P + "y koordinata 2. temena nije broj: citanje je stalo ispred znaka ','" + POINT + STUCK},
-      {"a comma after a failed value", "3\n- ,5\n", prompts(3),
+       P + "y koordinata 2. temena nije broj: citanje je stalo ispred znaka ','" + POINT + SPACE +
+           STUCK},
+      {"a comma after a failed value", "3\n- ,x\n", prompts(3),
        P + "x koordinata 1. temena nije broj: citanje je stalo ispred znaka ' '" + MOVES_ON + P +
            "y koordinata 1. temena nije broj: citanje je stalo ispred znaka ','" + POINT + STUCK},
       {"a letter", "3\n5 6\nx 7\n8 9\n", prompts(3),
@@ -127,17 +142,35 @@ TEST(InputMessages, Table) {
       // glibc takes the character after "in" with the failed read of an inf.
       {"half an inf", "3\n0 0\nin 5\n1 1 1\n", prompts(3),
        P + "x koordinata 2. temena nije broj: citanje je stalo ispred znaka '5'" + MOVES_ON},
+      // A nan vertex is left out of the picture; an inf one takes the first view with it.
       {"nan", "4\n0 0\nnan 1\n2 0\n2 2\n", prompts(4) + "0\n",
-       P + "x koordinata 2. temena procitana je kao nan i takva ostaje\n"},
+       P + "x koordinata 2. temena procitana je kao nan i takva ostaje" + LEFT_OUT + "\n"},
       {"inf", "4\n0 0\ninf 1\n2 0\n2 2\n", prompts(4),
-       P + "x koordinata 2. temena procitana je kao inf i takva ostaje\n"},
+       P + "x koordinata 2. temena procitana je kao inf i takva ostaje" + LEFT_OUT + EMPTY_VIEW +
+           "\n"},
       {"-inf, and 1e39 rounding to inf", "4\n-inf 0\n1e39 1\n2 0\n2 2\n", prompts(4) + "0\n",
-       P + "x koordinata 1. temena procitana je kao -inf i takva ostaje\n" + P +
-           "x koordinata 2. temena izvan je raspona float i postaje inf\n"},
+       P + "x koordinata 1. temena procitana je kao -inf i takva ostaje" + LEFT_OUT + EMPTY_VIEW +
+           "\n" + P + "x koordinata 2. temena izvan je raspona float i postaje inf" + LEFT_OUT +
+           EMPTY_VIEW + "\n"},
       {"-1e39 in a y, INFINITY and nan(12)", "3\n0 -1e39\n1 0\nINFINITY nan(12)\n", prompts(3),
-       P + "y koordinata 1. temena izvan je raspona float i postaje -inf\n" + P +
-           "x koordinata 3. temena procitana je kao inf i takva ostaje\n" + P +
-           "y koordinata 3. temena procitana je kao nan i takva ostaje\n"},
+       P + "y koordinata 1. temena izvan je raspona float i postaje -inf" + LEFT_OUT + EMPTY_VIEW +
+           "\n" + P + "x koordinata 3. temena procitana je kao inf i takva ostaje" + LEFT_OUT +
+           EMPTY_VIEW + "\n" + P + "y koordinata 3. temena procitana je kao nan i takva ostaje" +
+           LEFT_OUT + "\n"},
+      // The float range ends halfway between the largest float, 2^128 - 2^104, and 2^128:
+      // below it a value rounds to the largest float, at it (a tie, to the even 2^128) and
+      // above it to inf. The page refuses from the same limit.
+      {"the largest float and just below the halfway value",
+       "3\n340282356779733661637539395458142568447 0\n"
+       "-3.40282356779733661637539395458142568447e38 1\n0 0\n",
+       prompts(3), ""},
+      {"the halfway value and just above it",
+       "3\n340282356779733661637539395458142568448 0\n"
+       "-3.402823567797336616375393954581425684481e38 1\n0 0\n",
+       prompts(3),
+       P + "x koordinata 1. temena izvan je raspona float i postaje inf" + LEFT_OUT + EMPTY_VIEW +
+           "\n" + P + "x koordinata 2. temena izvan je raspona float i postaje -inf" + LEFT_OUT +
+           EMPTY_VIEW + "\n"},
 
       // The ear search.
       {"collinear: no ear at all", "4\n0 0\n1 0\n2 0\n3 0\n", prompts(4) + indices(0, 3),

@@ -3,10 +3,11 @@
 //
 //   desktop_frames INPUT_FILE OUT_DIR [BUTTONS X0 Y0 X1 Y1 STEPS]
 //
-// OUT_DIR gets console.txt (everything the program wrote to standard output), first.ppm
-// (its first frame) and, when a drag is given, dragged.ppm: the frame it settles on
-// after a real drag with the buttons held (digits, such as 1 for left or 12 for left
-// with middle) from (X0, Y0) to (X1, Y1) in window pixels, in STEPS equal moves.
+// OUT_DIR gets console.txt (everything the program wrote to standard output), errors.txt
+// (what it wrote to standard error by its last picture), first.ppm (its first frame)
+// and, when a drag is given, dragged.ppm: the frame it settles on after a real drag with
+// the buttons held (digits, such as 1 for left or 12 for left with middle) from (X0, Y0)
+// to (X1, Y1) in window pixels, in STEPS equal moves.
 // Pictures are binary PPM (P6). Exits 0 when every file was written.
 // GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
 #include <gtest/gtest.h>
@@ -87,5 +88,7 @@ int main(int argc, char** argv) {
   }
   std::ofstream console(out + "/console.txt", std::ios::binary);
   console << program.output();
-  return console ? 0 : fail("cannot write " + out + "/console.txt");
+  std::ofstream errors(out + "/errors.txt", std::ios::binary);
+  errors << program.errorOutput();
+  return console && errors ? 0 : fail("cannot write " + out + "/console.txt or errors.txt");
 }

@@ -15,6 +15,10 @@ test('input check', async (t) => {
      '5\n4\n4\n2\n1\n0\n4\n4\n0\n0\n0\n', null],
     ['signs, points, exponents, CRLF and tabs', '2\r\n+1.5\t-.25\r\n1e3 -2.E-2\r\n', false,
      '2\n+1.5\n-.25\n1e3\n-2.E-2\n', /nema sto triangulirati/],
+    ['form feeds and vertical tabs separate values, as scanf skips them', '1\f2\v3', false,
+     '1\n2\n3\n', /nema sto triangulirati/],
+    ['count 100 runs', '100 ' + '1 2 '.repeat(100), false, '100\n' + '1\n2\n'.repeat(100), null],
+    ['count 101 is refused', '101 ' + '1 2 '.repeat(101), false, null, /"101" je veci od 100/],
     ['count 0 runs an empty window', '0', false, '0\n', /prikaz ce biti prazan/],
     ['values past the last vertex are not read', '1 5 5 7 7', false, '1\n5\n5\n', /visak na kraju \(2\)/],
     ['a closing comma in an address', '1,2,3,', true, '1\n2\n3\n', /nema sto/],
@@ -24,8 +28,17 @@ test('input check', async (t) => {
     ['count above 100', '150', false, null, /"150" je veci od 100/],
     ['count far above 100', '99999999999', false, null, /je veci od 100/],
     ['negative count', '-5 1 1', false, null, /"-5" je negativan/],
+    // Before a digit, a comma may also have been meant between x and y.
     ['decimal comma', '3\n0 0\n2,5 1\n1 1', false, null,
-     /^X koordinata 2\. temena: "2,5" ima decimalni zarez; decimalni separator je tocka \("2\.5"\)\.$/],
+     /^X koordinata 2\. temena: "2,5" ima decimalni zarez; decimalni separator je tocka \("2\.5"\); x i y odvoji razmakom\.$/],
+    ['a comma between x and y', '3\n0 0\n2,1\n1 1', false, null,
+     /^X koordinata 2\. temena: "2,1" ima decimalni zarez; decimalni separator je tocka \("2\.1"\); x i y odvoji razmakom\.$/],
+    ['a comma before a space', '3\n0 0\n2, 1\n1 1', false, null,
+     /^X koordinata 2\. temena: "2," ima decimalni zarez; decimalni separator je tocka \("2\."\)\.$/],
+    ['a comma between x and y after a decimal point', '3\n0 0\n0.5,1\n1 1', false, null,
+     /^X koordinata 2\. temena: "0\.5,1" nije broj; x i y odvoji razmakom\.$/],
+    ['a comma before a digit where no number stops', '3\n0 0\nx,1\n1 1', false, null,
+     /^X koordinata 2\. temena: "x,1" nije broj\.$/],
     ['an exponent without digits, read differently by the two C libraries', '3\n0 0\n3e 1\n1 1',
      false, null, /X koordinata 2\. temena: "3e" nije broj/],
     ['a letter', '3\n0 0\n1 y\n1 1', false, null, /Y koordinata 2\. temena: "y" nije broj/],
@@ -38,6 +51,10 @@ test('input check', async (t) => {
     ['two commas in a row in an address', '2,0,,1,1', true, null, /Prazno mjesto izmedu zareza: 3\./],
     ['a long token is cut in the message', '1 ' + 'x'.repeat(200) + ' 0', false, null,
      /"x{30}\.\.\."/],
+    ['a token of 30 characters is shown whole', '1 ' + 'x'.repeat(30) + ' 0', false, null,
+     /: "x{30}" nije broj\.$/],
+    ['a token of 31 characters is cut', '1 ' + 'x'.repeat(31) + ' 0', false, null,
+     /: "x{30}\.\.\." nije broj\.$/],
   ];
   for (const [name, text, commas, input, message] of cases) {
     await t.test(name, () => {
@@ -54,6 +71,69 @@ test('input check', async (t) => {
           assert.deepEqual(checked.notes, []);
         }
       }
+    });
+  }
+});
+
+// The float range as strtof ends it, from the decimal value itself: halfway between the
+// largest float (2^128 - 2^104) and 2^128, at 2^128 - 2^103 =
+// 340282356779733661637539395458142568448, which as a tie rounds to the even 2^128, inf.
+// The desktop's tests pin glibc's reading of the same values.
+test('the float limit', async (t) => {
+  const HALF = '340282356779733661637539395458142568448';
+  const cases = [
+    // token, refused
+    ['340282346638528859811704183484516925440', false],  // the largest float itself
+    ['340282356779733661637539395458142568447', false],
+    [HALF, true],
+    ['340282356779733661637539395458142568449', true],
+    ['340282366920938463463374607431768211456', true],  // 2^128
+    ['-340282356779733661637539395458142568447', false],
+    ['-' + HALF, true],
+    // Its nearest double is the halfway value: rounding twice would call it inf.
+    ['3.4028235677973366e38', false],
+    ['3.40282356779733661637539395458142568447e38', false],
+    ['3.40282356779733661637539395458142568448E+38', true],
+    ['-34028235677973366163753939545814256844.8e1', true],
+    ['340282356779733661637539395458142568447.999', false],
+    [HALF + '.000', true],
+    ['3402823567797336616375393954581425684e2', false],
+    ['3402823567797336616375393954581425685e2', true],
+    ['0.000340282356779733661637539395458142568448e42', true],
+    ['3402823567797336616375393954581425684479e-1', false],
+    ['99999999999999999999999999999999999999', false],
+    ['1e38', false],
+    ['0001e38', false],
+    ['000' + HALF, true],
+    ['1e39', true],
+    ['1e99999999999999999999', true],
+    ['0e99999999999999999999', false],
+    ['1e-99999999999999999999', false],
+  ];
+  for (const [token, refused] of cases) {
+    await t.test(token, () => {
+      const checked = inputCheck.checkPolygon('1 ' + token + ' 0', false);
+      if (refused) {
+        assert.match(checked.error, /je prevelik broj/);
+      } else {
+        assert.equal(checked.error, undefined);
+        assert.equal(checked.input, '1\n' + token + '\n0\n');
+      }
+    });
+  }
+});
+
+// The text area's form of an address: the count, then a vertex a line, and the values
+// of an unfinished vertex on the last line.
+test('layout', async (t) => {
+  const cases = [
+    ['the typical run', '5,4,4,2,1,0,4,4,0,0,0', '5\n4 4\n2 1\n0 4\n4 0\n0 0'],
+    ['an unfinished vertex', '2,0,0,1', '2\n0 0\n1'],
+    ['only the count', '3', '3'],
+  ];
+  for (const [name, values, text] of cases) {
+    await t.test(name, () => {
+      assert.equal(inputCheck.layoutFor(values.split(',')), text);
     });
   }
 });

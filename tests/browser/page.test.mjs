@@ -145,6 +145,7 @@ function desktop(input, drag = []) {
       }
       resolve({
         console: readFileSync(join(dir, 'console.txt'), 'latin1'),
+        errors: readFileSync(join(dir, 'errors.txt'), 'latin1'),
         first: readPpm(join(dir, 'first.ppm')),
         dragged: drag.length ? readPpm(join(dir, 'dragged.ppm')) : null,
       });
@@ -290,6 +291,7 @@ for (const name of ['pentagon', 'square', 'star', 'collinear']) {
     const state = await pageState(page);
     assert.equal(state.ran, true);
     assert.equal(state.stdout, want.console);
+    assert.equal(state.stderr, want.errors);
     assertSamePicture(await canvasPixels(page), want.first, 'first frame');
     assert.deepEqual(page.errors, []);
     t.diagnostic(`first frame ${state.firstFrameMs.toFixed(0)} ms after navigation`);
@@ -355,6 +357,10 @@ const REFUSED = [
   ['an exponent without digits', '#3,0,0,3e,1,1,1', /X koordinata 2\. temena: "3e" nije broj/],
   ['a decimal comma in encoded text', '#' + encodeURIComponent('3\n0 0\n2,5 1\n1 1\n'),
    /"2,5" ima decimalni zarez; decimalni separator je tocka/],
+  ['a comma between x and y', '#' + encodeURIComponent('3\n0 0\n2,1\n1 1\n'),
+   /"2,1" ima decimalni zarez; decimalni separator je tocka \("2\.1"\); x i y odvoji razmakom\./],
+  ['the halfway value between the largest float and 2^128, which rounds to inf',
+   '#3,340282356779733661637539395458142568448,0,0,1,1,1', /je prevelik broj/],
   ['too few values', '#5,4,4,2,1', /Ulaz zavrsava prije x koordinate 3\. temena/],
   ['a count above 100', '#150,1,1', /"150" je veci od 100/],
   ['markup and script in the address', '#<img src=x onerror="window.ranScript=1">' +
@@ -379,6 +385,46 @@ for (const [name, hash, message] of REFUSED) {
     await page.close();
   });
 }
+
+// Input at the edges of what the page lets through runs as on the desktop: the same
+// console text and picture, and nothing on standard error. The 100-gon's console text
+// alone is compared: its 197 lines, meeting at many slopes, leave a few pixels where
+// the two GL implementations differ on which line lies on top.
+const PARABOLA_100 = [...Array(100).keys()].map((k) => `${k} ${k * k}`).join('\n');
+const EDGES = [
+  // scanf skips them as white space.
+  ['form feeds and vertical tabs between values', '4\f0 0\v2 0\f2 2\v0 2\n', false, true],
+  ['a count of 100, the whole table', `100\n${PARABOLA_100}\n`, true, false],
+  // Values just below the halfway one between the largest float and 2^128: they read
+  // as the largest float.
+  ['the largest float', '3\n340282356779733661637539395458142568447 0\n' +
+   '-3.40282356779733661637539395458142568447e38 1\n0 0\n', true, true],
+];
+for (const [name, input, commas, picture] of EDGES) {
+  test(`runs: ${name}`, async () => {
+    const hash = commas ? commaAddress(input) : '#' + encodeURIComponent(input);
+    const [want, page] = await Promise.all([desktop(input), open(hash)]);
+    const state = await pageState(page);
+    assert.equal(state.ran, true, state.message);
+    assert.equal(state.stdout, want.console);
+    assert.equal(state.stderr, '');
+    assert.equal(want.errors, '');
+    if (picture) {
+      assertSamePicture(await canvasPixels(page), want.first, 'first frame');
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+}
+
+test('an address is laid out in the text area a vertex a line, the last one unfinished', async () => {
+  const page = await open('#2,0,0,1');
+  const state = await pageState(page);
+  assert.equal(state.text, '2\n0 0\n1');
+  assert.match(state.message, /za 2 temena treba 5 vrijednosti, a upisano ih je 4\./);
+  assert.equal(state.ran, false);
+  await page.close();
+});
 
 test('the run button refuses malformed text without running or reloading', async () => {
   const page = await open('');

@@ -3,6 +3,7 @@
 // GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -200,6 +201,34 @@ TEST_F(Viewer, BadInputStillOpensTheViewer) {
     requestClose(dpy(), window_);
     EXPECT_EQ(program_->waitForExit(10), 0);
     EXPECT_EQ(program_->output(), c.output);
+  }
+}
+
+// What the messages say of nan and inf holds: a nan vertex leaves the rest of the
+// picture drawn; with an inf one (typed, or a number beyond the float range) the first
+// view shows nothing, and f shows the rest.
+TEST_F(Viewer, NanLeavesTheRestDrawnAndInfEmptiesTheFirstView) {
+  const auto drawn = [](const Image& image) {
+    return std::count_if(image.pixels.begin(), image.pixels.end(),
+                         [](Rgb8 p) { return !isPale(p); });
+  };
+  struct Case {
+    const char* input;
+    bool firstViewEmpty;
+  };
+  for (const Case& c :
+       {Case{"5\n4 4\n2 1\nnan 4\n4 0\n0 0\n", false}, Case{"5\n4 4\n2 1\ninf 4\n4 0\n0 0\n", true},
+        Case{"5\n4 4\n2 1\n0 -1e39\n4 0\n0 0\n", true}}) {
+    SCOPED_TRACE(c.input);
+    open(c.input);
+    if (c.firstViewEmpty) {
+      EXPECT_EQ(drawn(frame_), 0);
+      EXPECT_GT(drawn(after(XK_f, frame_)), 1000) << "after f";
+    } else {
+      EXPECT_GT(drawn(frame_), 1000);
+    }
+    requestClose(dpy(), window_);
+    EXPECT_EQ(program_->waitForExit(10), 0);
   }
 }
 

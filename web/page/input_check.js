@@ -13,6 +13,40 @@ var inputCheck = (function() {
   var COUNT = /^[+-]?[0-9]+$/;
   var DECIMAL = /^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$/;
   var DECIMAL_COMMA = /^[+-]?([0-9]+,[0-9]*|,[0-9]+)([eE][+-]?[0-9]+)?$/;
+  // A token whose reading stops at a comma with a digit after it (2,1; 0.5,1; -,5): the
+  // comma may as well have been meant to separate x from y. The program takes the signs
+  // and a lone point before it with failed reads, and gets to the comma all the same.
+  var COMMA_BEFORE_DIGIT = /^[+-]*(([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?|\.)?,[0-9]/;
+  // A decimal number's digits before and after the point, and its exponent.
+  var DECIMAL_PARTS = /^[+-]?([0-9]*)\.?([0-9]*)(?:[eE]([+-]?[0-9]+))?$/;
+
+  // Where the float range ends for strtof, which rounds the decimal value itself to
+  // nearest: halfway between the largest float, 2^128 - 2^104, and 2^128, that is
+  // 2^128 - 2^103. The halfway value is a tie, and goes to 2^128 (inf), the even one.
+  var TWO = BigInt(2), TEN = BigInt(10);
+  var FLOAT_OVERFLOW = TWO ** BigInt(128) - TWO ** BigInt(103);
+  var FLOAT_OVERFLOW_DIGITS = FLOAT_OVERFLOW.toString().length;
+
+  // Whether a plain decimal number (DECIMAL) is beyond the float range: exactly, from
+  // its digits, since a double in between would round a second time.
+  function beyondFloat(token) {
+    var parts = DECIMAL_PARTS.exec(token);
+    var digits = (parts[1] + parts[2]).replace(/^0+/, '');
+    if (digits === '') {
+      return false;  // zero, whatever its exponent
+    }
+    // The value is digits * 10^scale; its leading digit stands at 10^lead.
+    var scale = BigInt(parts[3] || '0') - BigInt(parts[2].length);
+    var lead = scale + BigInt(digits.length - 1);
+    var limitLead = BigInt(FLOAT_OVERFLOW_DIGITS - 1);
+    if (lead !== limitLead) {
+      return lead > limitLead;
+    }
+    // Here scale is within the token's length of the limit's 38, so the powers are small.
+    var value = BigInt(digits);
+    return scale >= 0 ? value * TEN ** scale >= FLOAT_OVERFLOW :
+                        value >= FLOAT_OVERFLOW * TEN ** -scale;
+  }
 
   // The offending text as it appears in a message: quoted, and cut when long.
   function quoted(token) {
@@ -78,14 +112,16 @@ var inputCheck = (function() {
 
   function checkCoordinate(token, i) {
     var name = capitalised(valueName(i).nominative);
+    // As the program's own message says.
+    var separate = COMMA_BEFORE_DIGIT.test(token) ? '; x i y odvoji razmakom' : '';
     if (DECIMAL_COMMA.test(token)) {
       return name + ': ' + quoted(token) + ' ima decimalni zarez; decimalni separator je tocka (' +
-          quoted(token.replace(',', '.')) + ').';
+          quoted(token.replace(',', '.')) + ')' + separate + '.';
     }
     if (!DECIMAL.test(token)) {
-      return name + ': ' + quoted(token) + ' nije broj.';
+      return name + ': ' + quoted(token) + ' nije broj' + separate + '.';
     }
-    if (!isFinite(Math.fround(Number(token)))) {
+    if (beyondFloat(token)) {
       return name + ': ' + quoted(token) + ' je prevelik broj (najveci je oko 3.4e38).';
     }
     return null;
