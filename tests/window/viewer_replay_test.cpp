@@ -115,9 +115,10 @@ class Replay : public Viewer {
 
   // Where scene point (x, y) lands in the first view of the pentagon, as the replay
   // shrinks it below its caption.
-  void pentagonPoint(double x, double y, int& px, int& py) {
+  void pentagonPoint(double x, double y, int& px, int& py,
+                     const CaptionFont& font = fixedCaptionFont()) {
     View view{2, 2, 4};
-    const Squash squash = replaySquash(HEIGHT);
+    const Squash squash = replaySquash(HEIGHT, font);
     view.squashScale = squash.scale;
     view.squashShift = squash.shift;
     EXPECT_TRUE(view.pixelOf(x, y, px, py));
@@ -386,6 +387,29 @@ TEST_F(Replay, AStillClickOnAVertexSelectsItAsTabDoes) {
   EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == tabbed; }, 20))
       << "a click on vertex 2 shows what Tab to it shows";
   expectBack(XK_End, frame_, "End gives the default picture");
+}
+
+// High contrast's larger caption squashes the picture further, and a click must be read
+// through that squash: at the top of the picture the normal caption's would miss by
+// some 29 pixels.
+TEST_F(Replay, InHighContrastAClickSelectsTheVertexUnderIt) {
+  open(example("pentagon.txt"));
+  Image outline = after(XK_k, frame_);
+  for (int k = 0; k < 3; ++k) {
+    outline = after(XK_space, outline);
+  }
+  Image tabbed = outline;
+  for (int k = 0; k < 4; ++k) {
+    tabbed = after(XK_Tab, tabbed);  // vertex 3, at (4,4), at the top of the picture
+  }
+  key(XK_Tab);
+  expectBack(XK_Tab, outline, "Tab past the last vertex");
+  const CaptionFont large{LARGE_CAPTION_LINE_HEIGHT, LARGE_CAPTION_ASCENT, LARGE_CAPTION_DESCENT};
+  int px = 0, py = 0;
+  pentagonPoint(4, 4, px, py, large);
+  click(px - 3, py + 2);
+  EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == tabbed; }, 20))
+      << "a click on vertex 3 shows what Tab to it shows";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "viewer/camera/fit_view.h"
 #include "viewer/camera/view_math.h"
 #include "viewer/camera/view_state.h"
+#include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_state.h"
 
@@ -39,7 +40,7 @@ Matrices shownMatrices() {
   glGetIntegerv(GL_VIEWPORT, m.viewport);
   if (replayState.active) {
     GLdouble squashed[16];
-    squashProjection(replaySquash(m.viewport[3]), m.projection, squashed);
+    replayProjection(m.projection, m.viewport[3], squashed);
     std::copy(squashed, squashed + 16, m.projection);
   }
   return m;

@@ -10,8 +10,8 @@
 #include "viewer/draw/overlay_state.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/input/help_lines.h"
+#include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/caption_panel.h"
-#include "viewer/replay/replay_gl.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/shown_step.h"
 

@@ -8,6 +8,7 @@
 #include "viewer/draw/overlay_state.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/draw/primitives_gl.h"
+#include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
@@ -17,13 +18,7 @@
 
 namespace {
 
-void* const CAPTION_FONT = GLUT_BITMAP_9_BY_15;
-void* const LARGE_CAPTION_FONT = GLUT_BITMAP_HELVETICA_18;
 constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
-
-int largeCaptionWidth(const std::string& line) {
-  return textWidth(LARGE_CAPTION_FONT, line.c_str());
-}
 
 // High contrast draws every line of the step this much wider.
 float lineWidth(float width) {
@@ -98,7 +93,7 @@ void drawCaption(const GLint viewport[4]) {
   const CaptionFont& font = replayCaptionFont();
   const std::vector<std::string>& lines = windowCaption(viewport[2], font);
   const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3], font);
-  void* const glutFont = overlayState.highContrast ? LARGE_CAPTION_FONT : CAPTION_FONT;
+  void* const glutFont = replayCaptionGlutFont();
   colour(CAPTION_TEXT);
   int y = layout.firstLine;
   for (const std::string& line : lines) {
@@ -109,12 +104,6 @@ void drawCaption(const GLint viewport[4]) {
 
 }  // namespace
 
-const CaptionFont& replayCaptionFont() {
-  static const CaptionFont large{LARGE_CAPTION_LINE_HEIGHT, LARGE_CAPTION_ASCENT,
-                                 LARGE_CAPTION_DESCENT, largeCaptionWidth};
-  return overlayState.highContrast ? large : fixedCaptionFont();
-}
-
 void drawReplayScene() {
   const ReplayStep& step = windowStep();
   // The picture shrunk below the caption's strip; the projection is given back exactly
@@ -124,7 +113,7 @@ void drawReplayScene() {
   glGetIntegerv(GL_MATRIX_MODE, &mode);
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  squashProjection(replaySquash(viewport[3], replayCaptionFont()), projection, squashed);
+  replayProjection(projection, viewport[3], squashed);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(squashed);
   glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
@@ -183,8 +172,7 @@ void drawReplayText() {
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   GLdouble shown[16];
   glGetDoublev(GL_PROJECTION_MATRIX, shown);
-  squashProjection(replaySquash(viewport[3], replayCaptionFont()), shown,
-                   projection);  // as the scene drew
+  replayProjection(shown, viewport[3], projection);  // as the scene drew
   // Labels by default where the step is not crowded; l shows them on every step.
   if (step.labelsByDefault || overlayState.labels) {
     static std::vector<LabelAnchor> anchors;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "viewer/replay/caption_panel.h"
-
 // The replay's current step (replayState) in place of the scene: drawReplayScene in
 // the scene's matrices, where the scene would be drawn; drawReplayText afterwards, at
 // window positions: the vertices' labels, the diagonals' numbers and the caption at
@@ -9,7 +7,3 @@
 // the matrices and every other state as they found them.
 void drawReplayScene();
 void drawReplayText();
-
-// The caption's font: GLUT_BITMAP_9_BY_15, or in high contrast the larger
-// GLUT_BITMAP_HELVETICA_18, for a projector at the back of a room.
-const CaptionFont& replayCaptionFont();

@@ -2,6 +2,7 @@
 
 #include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/overlay_state.h"
+#include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/selection.h"
@@ -101,7 +102,7 @@ bool selectReplayVertexAt(int x, int y) {
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  squashProjection(replaySquash(viewport[3]), projection, squashed);
+  replayProjection(projection, viewport[3], squashed);
   const std::vector<StepVertex>& vertices = windowStep().vertices;
   const int count = selectableCount(triangulationRecord, replayState.step);
   std::vector<WindowPoint> points;

@@ -11,7 +11,8 @@
 // The replay step the window shows and its caption wrapped to the window's width, kept
 // between frames: the step is computed from the record only when its number changes,
 // and the caption wrapped again only when the step, the width, the font or the labels'
-// switch changes. The record does not change while the window is open.
+// switch changes. A new record (the page runs again in place) goes through
+// showNewPolygon, which computes the step again.
 struct ShownStep {
   int step = -1;  // -1: none computed yet
   ReplayStep shown;

@@ -27,7 +27,7 @@ EM_JS(int, pageInputSize, (), { return lengthBytesUTF8(Module['pageInput']); });
 EM_JS(void, pageInputCopy, (char* to, int size),
       { stringToUTF8(Module['pageInput'], to, size + 1); });
 // The run's console: its bytes, and for each write the stream (1 standard output, 2
-// standard error), its length and how many input bytes had been read by then, as four
+// standard error), its length and how many input bytes had been read by then, as three
 // ints a write; then the input bytes read in all.
 EM_JS(void, pageConsole, (const char* bytes, const int* writes, int writeCount, int consumed), {
   var list = [];
@@ -171,7 +171,8 @@ EMSCRIPTEN_KEEPALIVE int pageReplayStep() {
 EMSCRIPTEN_KEEPALIVE void pageShowStep(int step) {
   replayState.active = true;
   replayState.step = std::max(std::min(step, stepCount(triangulationRecord) - 1), 0);
-  markPictureChanged();  // chosen in the page's table, not through an input callback
+  replayState.selected = -1;  // its table indices are those of the step it was made on
+  markPictureChanged();       // chosen in the page's table, not through an input callback
   glutPostRedisplay();
 }
 
