@@ -187,6 +187,14 @@ class Viewer : public testing::Test {
     return settled(before);
   }
 
+  // The picture after k is pressed the given number of times, each press changing it.
+  Image afterPresses(KeySym k, int times, Image picture) {
+    for (int i = 0; i < times; ++i) {
+      picture = after(k, picture);
+    }
+    return picture;
+  }
+
   // Presses the key and waits for the given picture to come back exactly.
   void expectBack(KeySym k, const Image& want, const char* what) {
     key(k);

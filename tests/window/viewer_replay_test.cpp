@@ -148,10 +148,7 @@ TEST_F(Replay, SpaceChangesThePictureAndTheCaption) {
 
 TEST_F(Replay, EndGivesBackTheDefaultPictureExactly) {
   open(example("pentagon.txt"));
-  Image step = frame_;
-  for (int k = 0; k < 3; ++k) {
-    step = after(XK_space, step);
-  }
+  Image step = afterPresses(XK_space, 3, frame_);
   expectBack(XK_End, frame_, "End after three steps");
   const Image first = after(XK_Home, frame_);
   expectBack(XK_End, frame_, "End after Home");
@@ -170,10 +167,7 @@ TEST_F(Replay, PassStepsFillTheEarBeingCut) {
   open(example("pentagon.txt"));
   // Home, then the ordering, the outline, and the first pass: its ear is (4,0), cut
   // off by the diagonal (0,0)-(2,1).
-  Image step = after(XK_Home, frame_);
-  for (int k = 0; k < 3; ++k) {
-    step = after(XK_Right, step);
-  }
+  Image step = afterPresses(XK_Right, 3, after(XK_Home, frame_));
   const double inFirst[][2] = {{2, 1.0 / 3}, {3, 0.3}, {1.5, 0.3}};
   for (const auto& p : inFirst) {
     EXPECT_TRUE(isEarFill(pentagonPixel(step, p[0], p[1]))) << p[0] << "," << p[1];
@@ -193,10 +187,7 @@ TEST_F(Replay, PassStepsFillTheEarBeingCut) {
 
 TEST_F(Replay, MouseAndViewKeysKeepWorkingDuringTheReplay) {
   open(example("pentagon.txt"));
-  Image pass = frame_;
-  for (int k = 0; k < 4; ++k) {
-    pass = after(XK_space, pass);
-  }
+  Image pass = afterPresses(XK_space, 4, frame_);
   drag({Button1}, 400, 300, 600, 380);
   const Image moved = settled(pass);
   EXPECT_EQ(caption(moved), caption(pass)) << "the caption stays in its place";
@@ -245,10 +236,7 @@ int blackPixels(const Image& image) {
 // caption larger; k again gives the step back exactly.
 TEST_F(Replay, HighContrastWidensTheStepsLinesAndEnlargesItsCaption) {
   open(example("pentagon.txt"));
-  Image outline = frame_;
-  for (int k = 0; k < 3; ++k) {
-    outline = after(XK_space, outline);
-  }
+  Image outline = afterPresses(XK_space, 3, frame_);
   const Image contrast = after(XK_k, outline);
   EXPECT_GT(blackPixels(contrast), 2 * blackPixels(outline)) << "the outline three times as wide";
   EXPECT_GT(count(caption(contrast)), count(caption(outline)) * 3 / 2) << "the larger font";
@@ -301,10 +289,7 @@ TEST_P(ReplayWhy, TabThroughTheOutlineStepSaysWhyForEveryVertex) {
   const WhyCase& c = GetParam();
   open(c.input);
   const std::map<std::string, char> glyphs = glyphTable(server_);
-  Image outline = frame_;
-  for (int k = 0; k < 3; ++k) {
-    outline = after(XK_space, outline);
-  }
+  Image outline = afterPresses(XK_space, 3, frame_);
   const std::vector<std::string> plain = captionText(outline, glyphs);
   ASSERT_GE(plain.size(), 2u);
   // n - 3 passes cut an ear each: n + 1 steps.
@@ -366,16 +351,10 @@ TEST_F(Replay, AStillClickOnAVertexSelectsItAsTabDoes) {
   key(XK_Tab);
   EXPECT_TRUE(afterAWhile() == frame_) << "Tab and a click on the picture";
 
-  Image outline = frame_;
-  for (int k = 0; k < 3; ++k) {
-    outline = after(XK_space, outline);
-  }
+  Image outline = afterPresses(XK_space, 3, frame_);
   click(20, HEIGHT - 20);
   EXPECT_TRUE(afterAWhile() == outline) << "a click far from every vertex selects none";
-  Image tabbed = outline;
-  for (int k = 0; k < 3; ++k) {
-    tabbed = after(XK_Tab, tabbed);  // vertex 2, at (2,1)
-  }
+  Image tabbed = afterPresses(XK_Tab, 3, outline);  // vertex 2, at (2,1)
   for (int k = 0; k < 2; ++k) {
     key(XK_Tab);
   }
@@ -394,14 +373,8 @@ TEST_F(Replay, AStillClickOnAVertexSelectsItAsTabDoes) {
 // some 29 pixels.
 TEST_F(Replay, InHighContrastAClickSelectsTheVertexUnderIt) {
   open(example("pentagon.txt"));
-  Image outline = after(XK_k, frame_);
-  for (int k = 0; k < 3; ++k) {
-    outline = after(XK_space, outline);
-  }
-  Image tabbed = outline;
-  for (int k = 0; k < 4; ++k) {
-    tabbed = after(XK_Tab, tabbed);  // vertex 3, at (4,4), at the top of the picture
-  }
+  Image outline = afterPresses(XK_space, 3, after(XK_k, frame_));
+  Image tabbed = afterPresses(XK_Tab, 4, outline);  // vertex 3, at (4,4), at the top of the picture
   key(XK_Tab);
   expectBack(XK_Tab, outline, "Tab past the last vertex");
   const CaptionFont large{LARGE_CAPTION_LINE_HEIGHT, LARGE_CAPTION_ASCENT, LARGE_CAPTION_DESCENT};
