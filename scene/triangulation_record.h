@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "geometry/primitives.h"
 #include "scene/diagonal_verdict.h"
 
@@ -27,6 +29,11 @@ struct OrderingRecord {
   int order[RECORD_ENTRIES] = {};  // order[i]: the typed number of table entry i afterwards;
                                    // order[0] is the pivot
 };
+
+// The entries the ordering holds, within the table's size.
+inline int orderedCount(const OrderingRecord& ordering) {
+  return std::min(std::max(ordering.count, 0), RECORD_ENTRIES);
+}
 
 // The point typed as number (1, 2, ...), or the origin for a number never typed.
 inline Point typedPoint(const OrderingRecord& ordering, int number) {

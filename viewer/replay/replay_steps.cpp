@@ -21,13 +21,9 @@ struct Table {
   bool holds(int i) const { return i >= 0 && i < count; }
 };
 
-int orderedCount(const TriangulationRecord& record) {
-  return std::min(std::max(record.ordering.count, 0), RECORD_ENTRIES);
-}
-
 Table orderedTable(const TriangulationRecord& record) {
   Table table;
-  table.count = orderedCount(record);
+  table.count = orderedCount(record.ordering);
   for (int i = 0; i < table.count; ++i) {
     table.entries[i].point = orderedPoint(record.ordering, i);
     table.entries[i].ear = i < record.clipping.count && record.clipping.firstEars[i];
@@ -128,7 +124,7 @@ void addRemoved(const Table& ordered, const Table& table, ReplayStep& step) {
 }
 
 void typedPointsStep(const TriangulationRecord& record, ReplayStep& step) {
-  const int n = orderedCount(record);
+  const int n = orderedCount(record.ordering);
   for (int k = 1; k <= n; ++k) {
     step.vertices.push_back(
         {typedPoint(record.ordering, k), std::to_string(k) + ".", VertexMark::PLAIN});
@@ -311,7 +307,7 @@ ReplayStep replayStep(const TriangulationRecord& record, int step) {
   const int count = stepCount(record);
   step = std::max(std::min(step, count - 1), 0);
   ReplayStep shown;
-  shown.labelsByDefault = orderedCount(record) <= CROWDED_VERTICES;
+  shown.labelsByDefault = orderedCount(record.ordering) <= CROWDED_VERTICES;
   if (step == 0) {
     shown.kind = StepKind::TYPED_POINTS;
     typedPointsStep(record, shown);

@@ -56,15 +56,11 @@ struct HeldTable {
   }
 };
 
-int orderedCount(const TriangulationRecord& record) {
-  return std::min(std::max(record.ordering.count, 0), RECORD_ENTRIES);
-}
-
 // The table before pass `passes`, each flag's verdict as the record kept it; the cuts
 // applied as the replay's steps apply them.
 HeldTable heldTable(const TriangulationRecord& record, int passes) {
   HeldTable table;
-  table.count = orderedCount(record);
+  table.count = orderedCount(record.ordering);
   const ClippingRecord& clipping = record.clipping;
   for (int i = 0; i < table.count; ++i) {
     table.ids[i] = i;

@@ -24,7 +24,7 @@ std::vector<StepRow> stepTable(const TriangulationRecord& record) {
   rows[count - 1].shows = "gotovo";
 
   // The typed numbers of the table's entries, pass by pass, as the cuts shift them.
-  const int ordered = std::min(std::max(record.ordering.count, 0), RECORD_ENTRIES);
+  const int ordered = orderedCount(record.ordering);
   std::vector<int> typed(record.ordering.order, record.ordering.order + ordered);
   const auto holds = [&typed](int i) { return i >= 0 && i < static_cast<int>(typed.size()); };
   for (int k = 0; FIRST_PASS_STEP + k < count - 1; ++k) {
