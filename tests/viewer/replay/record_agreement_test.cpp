@@ -1,0 +1,179 @@
+// The replay's views of the record agree on every step: the mark a vertex is drawn
+// with and the verdict its caption line gives, and the step table's rows and the steps'
+// captions. Each view reads the table as it stands before and after each pass; a view
+// whose table drifted from the others' would show an ear here and explain a non-ear
+// there.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "polygon/ear_clipping.h"
+#include "polygon/ordering.h"
+#include "polygon/outline.h"
+#include "tests/support/console_run.h"
+#include "tests/support/examples.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/record_check.h"
+#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/selection.h"
+#include "viewer/replay/step_table.h"
+
+namespace {
+
+std::string joined(const std::vector<int>& entries) {
+  std::string text;
+  for (int entry : entries) {
+    text += (text.empty() ? "" : " ") + std::to_string(entry);
+  }
+  return text;
+}
+
+// Whether the typed point number `typed` lies at p: a number names a point, and points
+// typed twice share their place.
+bool typedAt(const TriangulationRecord& record, int typed, Point p) {
+  return typed >= 1 && typed <= orderedCount(record.ordering) &&
+         samePosition(typedPoint(record.ordering, typed), p);
+}
+
+// "B-A, od TB. tocke (" ... " do TA. tocke (": the new diagonal as the pass step's caption
+// names it, as the step table writes it: "B-A (TB.-TA.)".
+std::string diagonalInCaption(const std::string& line) {
+  int before = 0, after = 0, typedBefore = 0, typedAfter = 0;
+  const std::size_t at = line.find("nova dijagonala ");
+  const std::size_t to = line.find(" do ");
+  if (at == std::string::npos || to == std::string::npos ||
+      std::sscanf(line.c_str() + at, "nova dijagonala %d-%d, od %d.", &before, &after,
+                  &typedBefore) != 3 ||
+      std::sscanf(line.c_str() + to, " do %d.", &typedAfter) != 1) {
+    return "(no diagonal in \"" + line + "\")";
+  }
+  return std::to_string(before) + "-" + std::to_string(after) + " (" + std::to_string(typedBefore) +
+         ".-" + std::to_string(typedAfter) + ".)";
+}
+
+void expectViewsAgree(const TriangulationRecord& record, const std::string& name) {
+  const int steps = stepCount(record);
+  const std::vector<StepRow> rows = stepTable(record);
+  ASSERT_EQ(static_cast<int>(rows.size()), steps) << name;
+  for (int s = 0; s < steps; ++s) {
+    SCOPED_TRACE(name + ", step " + std::to_string(s + 1));
+    const ReplayStep step = replayStep(record, s);
+    if (!showsEarFlags(record, s)) {
+      EXPECT_EQ(selectableCount(record, s), 0);
+      continue;
+    }
+    const int count = selectableCount(record, s);
+    ASSERT_LE(count, static_cast<int>(step.vertices.size()));
+    for (int i = 0; i < count; ++i) {
+      const StepVertex& v = step.vertices[i];
+      // A neighbour of this pass's cut is drawn with the flag the cut took anew; its line
+      // explains the flag the pass read.
+      if (v.mark == VertexMark::NEW_EAR || v.mark == VertexMark::NEW_NOT_EAR) {
+        continue;
+      }
+      const bool drawnAsEar = v.mark == VertexMark::EAR || v.mark == VertexMark::CUT;
+      ASSERT_TRUE(drawnAsEar || v.mark == VertexMark::NOT_EAR || v.mark == VertexMark::PASSED_OVER)
+          << "vertex " << i << " has no ear mark";
+      const Explanation e = explainVertex(record, s, i);
+      ASSERT_TRUE(e.shown) << "vertex " << i;
+      EXPECT_TRUE(samePosition(e.vertex, v.point)) << "vertex " << i;
+      EXPECT_EQ(e.kind == VerdictKind::DIAGONAL, drawnAsEar) << "vertex " << i << ": " << e.line;
+      const std::string head = "teme " + std::to_string(i) + (drawnAsEar ? " je uho" : " nije uho");
+      EXPECT_EQ(e.line.compare(0, head.size(), head), 0) << e.line;
+    }
+    EXPECT_FALSE(explainVertex(record, s, count).shown) << "past the table's entries";
+
+    if (step.kind != StepKind::PASS) {
+      continue;
+    }
+    const StepRow& row = rows[s];
+    EXPECT_EQ(row.printed, joined(step.passedOver));
+    int cut = -1;
+    for (int i = 0; i < count; ++i) {
+      if (step.vertices[i].mark == VertexMark::CUT) {
+        cut = i;
+      }
+    }
+    if (cut < 0) {
+      EXPECT_EQ(row.ear, "nema uha");
+      EXPECT_EQ(row.diagonal, "");
+      continue;
+    }
+    int typed = 0;
+    ASSERT_EQ(std::sscanf(row.ear.c_str(), "%*d (%d.)", &typed), 1) << row.ear;
+    EXPECT_EQ(row.ear, std::to_string(cut) + " (" + std::to_string(typed) + ".)");
+    EXPECT_TRUE(typedAt(record, typed, step.vertices[cut].point))
+        << row.ear << " is not where the step draws its ear";
+    ASSERT_GE(step.caption.size(), 2u);
+    EXPECT_EQ(row.diagonal, diagonalInCaption(step.caption[1]));
+  }
+}
+
+// Orders and clips the points as the console phase does.
+void triangulate(const std::vector<Point>& points) {
+  loadTable(points);
+  orderVertices();
+  addOutline();
+  std::FILE* trace = std::fopen("/dev/null", "w");
+  clipEars(trace);
+  std::fclose(trace);
+}
+
+TEST(RecordAgreement, TheExamples) {
+  for (const char* file : {"pentagon.txt", "square.txt", "star.txt", "collinear.txt",
+                           "crossing.txt", "cut-before.txt"}) {
+    runOn(example(file));
+    expectViewsAgree(triangulationRecord, file);
+  }
+}
+
+// Random sets of 3 to 100 points: anywhere, on a small grid (collinear runs and points
+// typed twice), and within a hair of a line, where passes find no ear.
+TEST(RecordAgreement, RandomPolygons) {
+  struct Kind {
+    const char* name;
+    Point (*point)(std::mt19937&);
+  };
+  const Kind kinds[] = {
+      {"anywhere",
+       [](std::mt19937& rng) {
+         std::uniform_real_distribution<float> c(-100, 100);
+         return Point(c(rng), c(rng));
+       }},
+      {"on a 5 x 5 grid",
+       [](std::mt19937& rng) {
+         std::uniform_int_distribution<int> c(0, 4);
+         return Point(static_cast<float>(c(rng)), static_cast<float>(c(rng)));
+       }},
+      {"near a line",
+       [](std::mt19937& rng) {
+         std::uniform_real_distribution<float> x(-1000, 1000), off(-1e-3f, 1e-3f);
+         const float at = x(rng);
+         return Point(at, 0.5f * at + off(rng));
+       }},
+  };
+  for (const Kind& kind : kinds) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+      std::mt19937 rng(seed);
+      // Mostly small polygons, every tenth one up to the table's size.
+      const int n =
+          seed % 10 == 0 ? 3 + static_cast<int>(rng() % 98) : 3 + static_cast<int>(rng() % 14);
+      std::vector<Point> points;
+      for (int k = 0; k < n; ++k) {
+        points.push_back(kind.point(rng));
+      }
+      triangulate(points);
+      expectViewsAgree(triangulationRecord, std::string(kind.name) + ", seed " +
+                                                std::to_string(seed) + ", " + std::to_string(n) +
+                                                " points");
+      if (testing::Test::HasFatalFailure()) {
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
