@@ -6,12 +6,12 @@
 #include <csignal>
 
 #include "scene/triangulation_record.h"
+#include "viewer/callbacks_gl.h"
 #include "viewer/camera/camera_gl.h"
 #include "viewer/camera/view_state.h"
-#include "viewer/draw/frame_gl.h"
-#include "viewer/draw/overlay_state.h"
-#include "viewer/input/keys_gl.h"
+#include "viewer/frame_gl.h"
 #include "viewer/input/mouse_gl.h"
+#include "viewer/overlay_state.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"

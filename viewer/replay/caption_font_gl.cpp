@@ -1,7 +1,7 @@
 #include "viewer/replay/caption_font_gl.h"
 
 #include "viewer/draw/immediate_gl.h"
-#include "viewer/draw/overlay_state.h"
+#include "viewer/overlay_state.h"
 
 namespace {
 

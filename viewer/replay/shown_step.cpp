@@ -1,6 +1,6 @@
 #include "viewer/replay/shown_step.h"
 
-#include "viewer/draw/overlay_state.h"
+#include "viewer/overlay_state.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_state.h"

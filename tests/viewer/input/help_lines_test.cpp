@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "viewer/draw/overlay_state.h"
 #include "viewer/input/key_bindings.h"
+#include "viewer/overlay_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "viewer/draw/overlay_state.h"
+#include "viewer/overlay_state.h"
 
 OverlayState overlayState;
 

@@ -1,12 +1,12 @@
-#include "viewer/draw/frame_gl.h"
+#include "viewer/frame_gl.h"
 
 #include <GL/freeglut.h>
 
 #include "scene/scene.h"
 #include "viewer/draw/high_contrast_gl.h"
-#include "viewer/draw/overlay_state.h"
-#include "viewer/draw/overlays_gl.h"
 #include "viewer/draw/primitives_gl.h"
+#include "viewer/overlay_state.h"
+#include "viewer/overlays_gl.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/picture/save_gl.h"
 #include "viewer/replay/replay_gl.h"

@@ -1,4 +1,4 @@
-#include "viewer/draw/overlays_gl.h"
+#include "viewer/overlays_gl.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,9 +7,9 @@
 #include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/label_patches_gl.h"
 #include "viewer/draw/labels.h"
-#include "viewer/draw/overlay_state.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/input/help_lines.h"
+#include "viewer/overlay_state.h"
 #include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_state.h"

@@ -1,4 +1,4 @@
-#include "viewer/input/keys_gl.h"
+#include "viewer/callbacks_gl.h"
 
 #include <GL/freeglut.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 
 #include "scene/triangulation_record.h"
 #include "viewer/camera/camera_gl.h"
-#include "viewer/draw/overlay_state.h"
 #include "viewer/input/help_lines.h"
+#include "viewer/overlay_state.h"
 #include "viewer/picture/picture_request.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
