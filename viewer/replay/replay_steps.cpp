@@ -3,63 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "viewer/replay/record_table.h"
+
 namespace {
-
-// The vertex table as the record lets it be rebuilt: the ordered points, then the
-// recorded cuts and flags applied pass by pass. Nothing is tested again.
-struct Entry {
-  Point point;
-  bool ear = false;
-  int ordered = 0;  // its index in the ordered table, before any cut
-};
-
-struct Table {
-  int count = 0;
-  Entry entries[RECORD_ENTRIES];
-
-  int next(int i) const { return i == count - 1 ? 0 : i + 1; }
-  bool holds(int i) const { return i >= 0 && i < count; }
-};
-
-Table orderedTable(const TriangulationRecord& record) {
-  Table table;
-  table.count = orderedCount(record.ordering);
-  for (int i = 0; i < table.count; ++i) {
-    table.entries[i].point = orderedPoint(record.ordering, i);
-    table.entries[i].ear = i < record.clipping.count && record.clipping.firstEars[i];
-    table.entries[i].ordered = i;
-  }
-  return table;
-}
-
-int passCount(const TriangulationRecord& record) {
-  return std::min(std::max(record.clipping.passCount, 0), RECORD_ENTRIES);
-}
-
-bool cuts(const PassRecord& pass, const Table& table) {
-  return table.holds(pass.cut);
-}
-
-// The pass's flags taken anew, then its ear taken out.
-void applyPass(const PassRecord& pass, Table& table) {
-  if (!cuts(pass, table)) {
-    return;
-  }
-  if (table.holds(pass.before)) {
-    table.entries[pass.before].ear = pass.beforeEar;
-  }
-  if (table.holds(pass.after)) {
-    table.entries[pass.after].ear = pass.afterEar;
-  }
-  std::copy(table.entries + pass.cut + 1, table.entries + table.count, table.entries + pass.cut);
-  --table.count;
-}
-
-std::vector<int> passedOver(const ClippingRecord& clipping, const PassRecord& pass) {
-  const int from = std::min(std::max(pass.firstPassed, 0), RECORD_PASSED_OVER);
-  const int to = std::min(from + std::max(pass.passedCount, 0), RECORD_PASSED_OVER);
-  return std::vector<int>(clipping.passedOver + from, clipping.passedOver + to);
-}
 
 std::string number(float value) {
   char text[32];
@@ -87,7 +33,7 @@ Segment coloured(Point a, Point b, ColourCode colour) {
   return s;
 }
 
-void addOutline(const Table& ordered, ReplayStep& step) {
+void addOutline(const RecordTable& ordered, ReplayStep& step) {
   for (int i = 0; i < ordered.count; ++i) {
     step.segments.push_back(
         coloured(ordered.entries[i].point, ordered.entries[ordered.next(i)].point, BLACK));
@@ -96,11 +42,11 @@ void addOutline(const Table& ordered, ReplayStep& step) {
 
 // The ears cut before pass `passes` (all of them for the record's pass count): their
 // diagonals in YELLOW and their triangles in their tints; returns the table after them.
-Table addCutsBefore(const TriangulationRecord& record, int passes, ReplayStep& step) {
-  Table table = orderedTable(record);
+RecordTable addCutsBefore(const TriangulationRecord& record, int passes, ReplayStep& step) {
+  RecordTable table = orderedTable(record);
   for (int k = 0; k < passes; ++k) {
     const PassRecord& pass = record.clipping.passes[k];
-    if (cuts(pass, table) && table.holds(pass.before) && table.holds(pass.after)) {
+    if (cutsEar(pass, table)) {
       const Point before = table.entries[pass.before].point;
       const Point after = table.entries[pass.after].point;
       step.segments.push_back(coloured(before, after, YELLOW));
@@ -112,7 +58,7 @@ Table addCutsBefore(const TriangulationRecord& record, int passes, ReplayStep& s
 }
 
 // The points of the ordered table that are no longer in `table`, marked as removed.
-void addRemoved(const Table& ordered, const Table& table, ReplayStep& step) {
+void addRemoved(const RecordTable& ordered, const RecordTable& table, ReplayStep& step) {
   int kept = 0;
   for (int i = 0; i < ordered.count; ++i) {
     if (kept < table.count && table.entries[kept].ordered == i) {
@@ -136,7 +82,7 @@ void typedPointsStep(const TriangulationRecord& record, ReplayStep& step) {
 }
 
 void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
-  const Table table = orderedTable(record);
+  const RecordTable table = orderedTable(record);
   for (int i = 0; i < table.count; ++i) {
     step.vertices.push_back({table.entries[i].point, std::to_string(i),
                              i == 0 ? VertexMark::PIVOT : VertexMark::PLAIN});
@@ -149,7 +95,7 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
     return;
   }
   const Point pivot = table.entries[0].point;
-  step.caption.push_back("poredak: pivot je " + std::to_string(record.ordering.order[0]) +
+  step.caption.push_back("poredak: pivot je " + std::to_string(table.entries[0].typed) +
                          ". tocka (" + number(pivot.x) + ", " + number(pivot.y) +
                          "), krajnja lijeva (od takvih najniza)");
   switch (record.ordering.lastRay) {
@@ -175,7 +121,7 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
 }
 
 void outlineStep(const TriangulationRecord& record, ReplayStep& step) {
-  const Table table = orderedTable(record);
+  const RecordTable table = orderedTable(record);
   addOutline(table, step);
   std::vector<int> ears;
   for (int i = 0; i < table.count; ++i) {
@@ -196,9 +142,9 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
   step.pass = k + 1;
   step.passedOver = passedOver(record.clipping, pass);
 
-  const Table ordered = orderedTable(record);
+  const RecordTable ordered = orderedTable(record);
   addOutline(ordered, step);
-  const Table table = addCutsBefore(record, k, step);
+  const RecordTable table = addCutsBefore(record, k, step);
   for (int i = 0; i < table.count; ++i) {
     step.vertices.push_back({table.entries[i].point, std::to_string(i),
                              table.entries[i].ear ? VertexMark::EAR : VertexMark::NOT_EAR});
@@ -214,7 +160,7 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
   if (!step.passedOver.empty()) {
     head += " preskoceni " + list(step.passedOver) + ",";
   }
-  const bool cut = cuts(pass, table) && table.holds(pass.before) && table.holds(pass.after);
+  const bool cut = cutsEar(pass, table);
   if (!cut) {
     step.caption.push_back(head + " nema uha");
     step.caption.push_back(
@@ -239,8 +185,8 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
   // renumbered indices may read the same.
   const auto typed = [&](int entry) {
     const Point p = table.entries[entry].point;
-    return std::to_string(record.ordering.order[table.entries[entry].ordered]) + ". tocke (" +
-           number(p.x) + ", " + number(p.y) + ")";
+    return std::to_string(table.entries[entry].typed) + ". tocke (" + number(p.x) + ", " +
+           number(p.y) + ")";
   };
   step.caption.push_back("trazenje od " + std::to_string(pass.start) + ": uho " +
                          std::to_string(pass.cut) + " se odreze, nova dijagonala " +
@@ -254,10 +200,10 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
 }
 
 void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
-  const Table ordered = orderedTable(record);
+  const RecordTable ordered = orderedTable(record);
   addOutline(ordered, step);
   const int passes = passCount(record);
-  const Table table = addCutsBefore(record, passes, step);
+  const RecordTable table = addCutsBefore(record, passes, step);
   int cutCount = 0;
   for (std::size_t s = static_cast<std::size_t>(ordered.count); s < step.segments.size(); ++s) {
     const Segment& d = step.segments[s];
@@ -265,7 +211,7 @@ void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
         {Point((d.a.x + d.b.x) * 0.5f, (d.a.y + d.b.y) * 0.5f), std::to_string(++cutCount)});
   }
   if (table.count == 3) {
-    const Entry* e = table.entries;
+    const TableEntry* e = table.entries;
     step.triangles.push_back({e[0].point, e[1].point, e[2].point, earTint(cutCount)});
   }
   const int triangles = cutCount + (table.count == 3 ? 1 : 0);

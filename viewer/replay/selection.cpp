@@ -4,88 +4,10 @@
 #include <cmath>
 
 #include "geometry/intersection.h"
+#include "viewer/replay/record_table.h"
 #include "viewer/replay/replay_steps.h"
 
 namespace {
-
-// A verdict with its table indices turned into the ordered table's, which stay valid
-// across cuts: the candidate's ends, the failing cone's end with its two neighbours
-// at that moment, and the blocking edge's ends.
-struct HeldVerdict {
-  VerdictKind kind = VerdictKind::DIAGONAL;
-  int a = -1, b = -1;
-  int coneAt = -1, conePrev = -1, coneNext = -1;
-  int j = -1, k = -1;
-};
-
-// The table a step shows, as ordered ids, with the verdict each entry's flag holds.
-struct HeldTable {
-  int count = 0;
-  int ids[RECORD_ENTRIES] = {};
-  HeldVerdict held[RECORD_ENTRIES];
-
-  bool holds(int i) const { return i >= 0 && i < count; }
-  int prev(int i) const { return i == 0 ? count - 1 : i - 1; }
-  int next(int i) const { return i == count - 1 ? 0 : i + 1; }
-  int id(int i) const { return holds(i) ? ids[i] : -1; }
-  // Where ordered id x is now, or -1 once it has been cut.
-  int position(int x) const {
-    const int* end = ids + count;
-    const int* at = std::find(ids, end, x);
-    return at == end ? -1 : static_cast<int>(at - ids);
-  }
-
-  // The verdict of a-b taken on this table as it is.
-  HeldVerdict hold(const DiagonalVerdict& v, int a, int b) const {
-    HeldVerdict h;
-    h.kind = v.kind;
-    h.a = id(a);
-    h.b = id(b);
-    if (v.kind == VerdictKind::CONE_AT_A || v.kind == VerdictKind::CONE_AT_B) {
-      const int at = v.kind == VerdictKind::CONE_AT_A ? a : b;
-      if (holds(at)) {
-        h.coneAt = id(at);
-        h.conePrev = id(prev(at));
-        h.coneNext = id(next(at));
-      }
-    } else if (v.kind == VerdictKind::CROSSING && holds(v.edge)) {
-      h.j = id(v.edge);
-      h.k = id(next(v.edge));
-    }
-    return h;
-  }
-};
-
-// The table before pass `passes`, each flag's verdict as the record kept it; the cuts
-// applied as the replay's steps apply them.
-HeldTable heldTable(const TriangulationRecord& record, int passes) {
-  HeldTable table;
-  table.count = orderedCount(record.ordering);
-  const ClippingRecord& clipping = record.clipping;
-  for (int i = 0; i < table.count; ++i) {
-    table.ids[i] = i;
-  }
-  for (int i = 0; i < table.count && i < clipping.count; ++i) {
-    table.held[i] = table.hold(clipping.firstVerdicts[i], table.prev(i), table.next(i));
-  }
-  for (int p = 0; p < passes && p < RECORD_ENTRIES; ++p) {
-    const PassRecord& pass = clipping.passes[p];
-    if (!table.holds(pass.cut)) {
-      continue;
-    }
-    // Taken while the ear was still in the table, as the clipping takes them.
-    if (table.holds(pass.before)) {
-      table.held[pass.before] = table.hold(pass.beforeVerdict, table.prev(pass.before), pass.after);
-    }
-    if (table.holds(pass.after)) {
-      table.held[pass.after] = table.hold(pass.afterVerdict, pass.before, table.next(pass.after));
-    }
-    std::copy(table.ids + pass.cut + 1, table.ids + table.count, table.ids + pass.cut);
-    std::copy(table.held + pass.cut + 1, table.held + table.count, table.held + pass.cut);
-    --table.count;
-  }
-  return table;
-}
 
 // The passes applied before the step's table: none on the outline step and the first
 // pass.
@@ -162,7 +84,7 @@ bool showsEarFlags(const TriangulationRecord& record, int step) {
 }
 
 int selectableCount(const TriangulationRecord& record, int step) {
-  return showsEarFlags(record, step) ? heldTable(record, passesBefore(step)).count : 0;
+  return showsEarFlags(record, step) ? tableBeforePass(record, passesBefore(step)).count : 0;
 }
 
 int nextSelection(int selected, int count) {
@@ -196,11 +118,11 @@ Explanation explainVertex(const TriangulationRecord& record, int step, int selec
   if (!showsEarFlags(record, step)) {
     return e;
   }
-  const HeldTable table = heldTable(record, passesBefore(step));
+  const RecordTable table = tableBeforePass(record, passesBefore(step));
   if (!table.holds(selected)) {
     return e;
   }
-  const HeldVerdict& h = table.held[selected];
+  const HeldVerdict& h = table.entries[selected].verdict;
   // A vertex by the step's table index, or by its typed number once it has been cut.
   const auto name = [&](int id) {
     const int at = table.position(id);
@@ -211,7 +133,7 @@ Explanation explainVertex(const TriangulationRecord& record, int step, int selec
   };
   e.shown = true;
   e.kind = h.kind;
-  e.vertex = pointOf(record, table.ids[selected]);
+  e.vertex = table.entries[selected].point;
   const Point a = pointOf(record, h.a), b = pointOf(record, h.b);
   const std::string head = "teme " + std::to_string(selected) +
                            (h.kind == VerdictKind::DIAGONAL ? " je uho: " : " nije uho: ") +

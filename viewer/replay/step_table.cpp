@@ -1,7 +1,6 @@
 #include "viewer/replay/step_table.h"
 
-#include <algorithm>
-
+#include "viewer/replay/record_table.h"
 #include "viewer/replay/replay_steps.h"
 
 namespace {
@@ -23,30 +22,26 @@ std::vector<StepRow> stepTable(const TriangulationRecord& record) {
   rows[2].shows = "obris i prvi test uha";
   rows[count - 1].shows = "gotovo";
 
-  // The typed numbers of the table's entries, pass by pass, as the cuts shift them.
-  const int ordered = orderedCount(record.ordering);
-  std::vector<int> typed(record.ordering.order, record.ordering.order + ordered);
-  const auto holds = [&typed](int i) { return i >= 0 && i < static_cast<int>(typed.size()); };
+  RecordTable table = orderedTable(record);
   for (int k = 0; FIRST_PASS_STEP + k < count - 1; ++k) {
     const PassRecord& pass = record.clipping.passes[k];
     StepRow& row = rows[FIRST_PASS_STEP + k];
     row.shows = "prolaz " + std::to_string(k + 1);
-    const int from = std::min(std::max(pass.firstPassed, 0), RECORD_PASSED_OVER);
-    const int to = std::min(from + std::max(pass.passedCount, 0), RECORD_PASSED_OVER);
-    for (int i = from; i < to; ++i) {
-      row.printed += (i == from ? "" : " ") + std::to_string(record.clipping.passedOver[i]);
+    for (int i : passedOver(record.clipping, pass)) {
+      row.printed += (row.printed.empty() ? "" : " ") + std::to_string(i);
     }
-    if (!holds(pass.cut)) {
+    if (!table.holds(pass.cut)) {
       row.ear = "nema uha";
       continue;
     }
-    row.ear = entry(pass.cut, typed[pass.cut]);
-    if (holds(pass.before) && holds(pass.after)) {
+    const TableEntry* e = table.entries;
+    row.ear = entry(pass.cut, e[pass.cut].typed);
+    if (cutsEar(pass, table)) {
       row.diagonal = std::to_string(pass.before) + "-" + std::to_string(pass.after) + " (" +
-                     std::to_string(typed[pass.before]) + ".-" + std::to_string(typed[pass.after]) +
-                     ".)";
+                     std::to_string(e[pass.before].typed) + ".-" +
+                     std::to_string(e[pass.after].typed) + ".)";
     }
-    typed.erase(typed.begin() + pass.cut);
+    applyPass(pass, table);
   }
   return rows;
 }
