@@ -57,6 +57,7 @@ void takeFirstEars(ClippingRecord& record) {
 
 ClippingResult clipEars(std::FILE* trace) {
   ClippingResult result;
+  markRewritten(triangulationRecord);
   ClippingRecord& record = triangulationRecord.clipping;
   takeFirstEars(record);
   int start = 0;

@@ -91,6 +91,7 @@ LastRay farthestFirstOnTheLastRay(int n, const float (&keys)[MAX_VERTICES]) {
 
 // The points as typed, before any swap, for the replay's first step.
 void recordTypedPoints(int n) {
+  markRewritten(triangulationRecord);
   OrderingRecord& record = triangulationRecord.ordering;
   record.count = n > 0 ? n : 0;
   for (int i = 0; i < n; ++i) {

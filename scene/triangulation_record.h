@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "geometry/primitives.h"
 #include "scene/diagonal_verdict.h"
@@ -71,7 +72,14 @@ struct ClippingRecord {
 struct TriangulationRecord {
   OrderingRecord ordering;
   ClippingRecord clipping;
+  // Which writing this is: every write of either part takes a number no earlier write
+  // in the process had, so that what a reader worked out from one record is never
+  // taken for another's (0: never written).
+  std::uint64_t revision = 0;
 };
+
+// A new revision for a record that is being written.
+void markRewritten(TriangulationRecord& record);
 
 // Beside the scene, for the life of the process; each run of the ordering and of the
 // clipping writes its own part afresh.

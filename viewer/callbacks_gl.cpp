@@ -7,23 +7,26 @@
 
 #include "scene/triangulation_record.h"
 #include "viewer/camera/camera_gl.h"
+#include "viewer/frame_gl.h"
 #include "viewer/input/help_lines.h"
-#include "viewer/overlay_state.h"
-#include "viewer/picture/picture_request.h"
-#include "viewer/replay/replay_state.h"
+#include "viewer/input/mouse_gl.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection.h"
+#include "viewer/replay/selection_gl.h"
+#include "viewer/viewer_state.h"
 
 static_assert(SPECIAL_KEY_F1 == GLUT_KEY_F1, "the bindings name special keys by GLUT's codes");
 static_assert(SPECIAL_KEY_LEFT == GLUT_KEY_LEFT && SPECIAL_KEY_RIGHT == GLUT_KEY_RIGHT &&
                   SPECIAL_KEY_HOME == GLUT_KEY_HOME && SPECIAL_KEY_END == GLUT_KEY_END,
               "the bindings name special keys by GLUT's codes");
 
+// The window draws a frame after every input callback (viewer/window.cpp), so no action
+// asks for one itself.
 void performAction(KeyAction action) {
-  if (applyReplayAction(action, stepCount(triangulationRecord), replayState) ||
-      applySelectionAction(action, triangulationRecord, replayState) ||
-      applyToggle(action, overlayState)) {
-    glutPostRedisplay();
+  ViewerState& state = viewerState;
+  if (applyReplayAction(action, stepCount(triangulationRecord), state.replay) ||
+      applySelectionAction(action, triangulationRecord, state.replay) ||
+      applyToggle(action, state.overlays)) {
     return;
   }
   switch (action) {
@@ -34,16 +37,15 @@ void performAction(KeyAction action) {
       fitView();
       break;
     case KeyAction::SAVE_PICTURE:
-      requestPicture();
+      state.pictureRequested = true;
       break;
     case KeyAction::QUIT:
       // As closing the window: the event loop ends and freeglut exits with status 0.
       glutLeaveMainLoop();
-      return;
+      break;
     default:
-      return;
+      break;
   }
-  glutPostRedisplay();
 }
 
 void keyboard(unsigned char key, int, int) {
@@ -52,6 +54,16 @@ void keyboard(unsigned char key, int, int) {
 
 void specialKey(int key, int, int) {
   performAction(actionForSpecialKey(key));
+}
+
+void mouse(int button, int state, int x, int y) {
+  if (mouseButton(viewerState.mouse, button, state, x, y)) {
+    selectReplayVertexAt(viewerState.replay, triangulationRecord, pictureStrip(viewerState), x, y);
+  }
+}
+
+void motion(int x, int y) {
+  mouseMotion(viewerState.mouse, x, y);
 }
 
 void announceKeys() {

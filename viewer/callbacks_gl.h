@@ -2,10 +2,14 @@
 
 #include "viewer/input/key_bindings.h"
 
-// GLUT keyboard callbacks: each looks the key up in the bindings and carries out its
-// action.
+// The window's input callbacks, on the one viewer state (viewer_state.h) and the
+// camera's. Each key is looked up in the bindings and its action carried out; the mouse
+// pans, turns and zooms (input/mouse_gl.h), and in the replay a still left click
+// selects the vertex under it.
 void keyboard(unsigned char key, int x, int y);
 void specialKey(int key, int x, int y);
+void mouse(int button, int state, int x, int y);
+void motion(int x, int y);
 
 void performAction(KeyAction action);
 

@@ -5,22 +5,23 @@
 #include "scene/scene.h"
 #include "viewer/draw/high_contrast_gl.h"
 #include "viewer/draw/primitives_gl.h"
-#include "viewer/overlay_state.h"
 #include "viewer/overlays_gl.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/picture/save_gl.h"
+#include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/replay_gl.h"
-#include "viewer/replay/replay_state.h"
 
 void display() {
   if (!frameDue()) {
     return;  // nothing to draw, or an event came first: a later call draws
   }
+  ViewerState& state = viewerState;
+  const ReplayView replay = replayView(state);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushMatrix();
-  if (replayState.active) {
-    drawReplayScene();
-  } else if (overlayState.highContrast) {
+  if (state.replay.active) {
+    drawReplayScene(replay);
+  } else if (state.overlays.highContrast) {
     drawSceneHighContrast();
   } else {
     for (const Circle& c : scene.circles) {
@@ -37,11 +38,18 @@ void display() {
     }
   }
   glPopMatrix();
-  if (replayState.active) {
-    drawReplayText();
+  if (state.replay.active) {
+    drawReplayText(replay);
   }
-  drawOverlays();        // no GL call while every overlay is off
-  savePendingPicture();  // the finished frame, before it is shown
+  drawOverlays(state);  // no GL call while every overlay is off
+  if (state.pictureRequested) {
+    state.pictureRequested = false;
+    savePicture();  // the finished frame, before it is shown
+  }
   glFlush();
   glutSwapBuffers();
+}
+
+int pictureStrip(const ViewerState& state) {
+  return state.replay.active ? captionStrip(replayCaptionFont(state.overlays.highContrast)) : 0;
 }

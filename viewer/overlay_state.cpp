@@ -1,7 +1,5 @@
 #include "viewer/overlay_state.h"
 
-OverlayState overlayState;
-
 bool applyToggle(KeyAction action, OverlayState& state) {
   switch (action) {
     case KeyAction::TOGGLE_HELP:

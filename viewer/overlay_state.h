@@ -11,7 +11,5 @@ struct OverlayState {
   bool anyOverlay() const { return help || labels; }  // drawn over the scene
 };
 
-extern OverlayState overlayState;
-
 // Flips what a toggle action names; false (and state untouched) for any other action.
 bool applyToggle(KeyAction action, OverlayState& state);

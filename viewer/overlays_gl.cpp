@@ -9,11 +9,8 @@
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/input/help_lines.h"
-#include "viewer/overlay_state.h"
 #include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/caption_panel.h"
-#include "viewer/replay/replay_state.h"
-#include "viewer/replay/shown_step.h"
 
 namespace {
 
@@ -49,7 +46,7 @@ void drawLabels(const GLint viewport[4]) {
 
 // The panel hangs from the window's top left corner (below the replay's caption): keys in one
 // column, what they do in the next.
-void drawHelp(const GLint viewport[4]) {
+void drawHelp(ViewerState& state, const GLint viewport[4]) {
   const std::vector<HelpLine> lines = helpLines();
   int keysWidth = 0, meaningWidth = textWidth(TITLE_FONT, HELP_TITLE);
   for (const HelpLine& line : lines) {
@@ -58,10 +55,12 @@ void drawHelp(const GLint viewport[4]) {
   }
   const int width = 2 * PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP + meaningWidth;
   const int height = 2 * PANEL_PADDING + PANEL_LINE_HEIGHT * (static_cast<int>(lines.size()) + 2);
+  const CaptionFont& captionFont = replayCaptionFont(state.overlays.highContrast);
   const int captionLines =
-      replayState.active ? static_cast<int>(windowCaption(viewport[2], replayCaptionFont()).size())
-                         : 0;
-  const int left = PANEL_MARGIN, top = helpPanelTop(viewport[3], captionLines, replayCaptionFont());
+      state.replay.active
+          ? static_cast<int>(replayView(state).caption(viewport[2], captionFont).size())
+          : 0;
+  const int left = PANEL_MARGIN, top = helpPanelTop(viewport[3], captionLines, captionFont);
   glEnable(GL_SCISSOR_TEST);
   fillRect(left - PANEL_BORDER, top - height - PANEL_BORDER, width + 2 * PANEL_BORDER,
            height + 2 * PANEL_BORDER, PANEL_BORDER_COLOUR);
@@ -83,8 +82,8 @@ void drawHelp(const GLint viewport[4]) {
 
 }  // namespace
 
-void drawOverlays() {
-  if (!overlayState.anyOverlay()) {
+void drawOverlays(ViewerState& state) {
+  if (!state.overlays.anyOverlay()) {
     return;
   }
   // The colour, the raster position, the clear colour and the scissor come back as
@@ -92,11 +91,11 @@ void drawOverlays() {
   glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  if (overlayState.labels && !replayState.active) {  // the replay labels its own steps
+  if (state.overlays.labels && !state.replay.active) {  // the replay labels its own steps
     drawLabels(viewport);
   }
-  if (overlayState.help) {
-    drawHelp(viewport);
+  if (state.overlays.help) {
+    drawHelp(state, viewport);
   }
   glPopAttrib();
 }

@@ -8,14 +8,10 @@
 #include "scene/triangulation_record.h"
 #include "viewer/callbacks_gl.h"
 #include "viewer/camera/camera_gl.h"
-#include "viewer/camera/view_state.h"
 #include "viewer/frame_gl.h"
-#include "viewer/input/mouse_gl.h"
-#include "viewer/overlay_state.h"
 #include "viewer/pacing/pacing_gl.h"
-#include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
-#include "viewer/replay/shown_step.h"
+#include "viewer/viewer_state.h"
 
 namespace {
 
@@ -68,15 +64,12 @@ void startViewer(int argc, char** argv) {
 }
 
 void showNewPolygon(bool keepView) {
-  shownStep = ShownStep{};
   if (keepView) {
-    replayState.step = std::min(replayState.step, stepCount(triangulationRecord) - 1);
+    ReplayState& replay = viewerState.replay;
+    replay.step = std::min(replay.step, stepCount(triangulationRecord) - 1);
   } else {
-    replayState = ReplayState{};
-    overlayState = OverlayState{};
-    viewState = ViewState{};
+    resetViewerState();
     resetView();
   }
   markPictureChanged();  // a new picture, and no input callback to tell the frame
-  glutPostRedisplay();
 }

@@ -12,9 +12,8 @@ void openWindow(int argc, char** argv);
 // left, they bring the window back to life.
 void registerCallbacks();
 
-// After the console phase ran again on a new polygon: the replay's kept step is
-// computed anew from the new record. With keepView the view, the overlays and the
-// replay stay as they are (a replay past the new last step shows that step); without
-// it the view, the mouse's drags, the overlays and the replay are what a fresh start
-// gives.
+// After the console phase ran again on a new polygon (the page): with keepView the view,
+// the overlays and the replay stay as they are (a replay past the new last step shows
+// that step); without it the view and the whole viewer state are what a fresh start
+// gives. The frame that follows shows the new record.
 void showNewPolygon(bool keepView);

@@ -15,16 +15,14 @@
 #include "polygon/outline.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/x_session.h"
+#include "viewer/callbacks_gl.h"
 #include "viewer/camera/camera_gl.h"
 #include "viewer/camera/view_state.h"
-#include "viewer/frame_gl.h"
 #include "viewer/draw/glyph_atlas_gl.h"
-#include "viewer/overlay_state.h"
 #include "viewer/draw/primitives_gl.h"
-#include "viewer/callbacks_gl.h"
-#include "viewer/input/mouse_gl.h"
-#include "viewer/replay/replay_state.h"
+#include "viewer/frame_gl.h"
 #include "viewer/replay/replay_steps.h"
+#include "viewer/viewer_state.h"
 #include "viewer/window.h"
 
 namespace {
@@ -106,8 +104,7 @@ class ViewerGl : public testing::Test {
   void SetUp() override {
     ASSERT_NE(server_->display(), nullptr);
     resetState();
-    viewState = ViewState{};
-    overlayState = OverlayState{};
+    resetViewerState();
     addSegment(Segment({0, 0}, {4, 0}), BLACK);
     addSegment(Segment({4, 4}, {0, 4}), BLACK);
     placeView();
@@ -450,7 +447,8 @@ TEST_F(ViewerGl, OverlaysLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem)
   orderVertices();  // the labels read the ordering's record
   addSegment(Segment({0, 0}, {4, 4}), YELLOW);
   const After off = frameThenDragStep();
-  overlayState.help = overlayState.labels = overlayState.highContrast = true;
+  viewerState.overlays.help = viewerState.overlays.labels = viewerState.overlays.highContrast =
+      true;
   reshape(1024, 700);
   const After on = frameThenDragStep();
   expectSameState(on, off);
@@ -467,7 +465,7 @@ TEST_F(ViewerGl, LabelLeadersLeaveMatricesAndStateAsTheyFoundThem) {
   orderVertices();
   addSegment(Segment({0, 0}, {4, 4}), YELLOW);
   const After off = frameThenDragStep();
-  overlayState.labels = true;
+  viewerState.overlays.labels = true;
   reshape(1024, 700);
   const After on = frameThenDragStep();
   expectSameState(on, off);
@@ -562,19 +560,19 @@ TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundTh
   for (int step = 0; step < stepCount(triangulationRecord); ++step) {
     for (int selected = -1; selected < 6; ++selected) {
       SCOPED_TRACE(testing::Message() << "step " << step + 1 << ", vertex " << selected);
-      replayState = ReplayState{true, step, selected};
+      viewerState.replay = ReplayState{true, step, selected};
       reshape(1024, 700);
       frameThenDragStep();
-      replayState.active = false;
+      viewerState.replay.active = false;
       reshape(1024, 700);
       const After on = frameThenDragStep();
       expectSameState(on, off);
     }
   }
-  replayState = ReplayState{true, FIRST_PASS_STEP};
+  viewerState.replay = ReplayState{true, FIRST_PASS_STEP};
   reshape(1024, 700);
   const After during = frameThenDragStep();
-  replayState = ReplayState{};
+  viewerState.replay = ReplayState{};
   expectMatrix(during.projection, off.projection, 0, "a drag step during the replay");
   EXPECT_EQ(during.lineWidth, off.lineWidth) << "the wide diagonal's width is given back";
   EXPECT_EQ(during.pointSize, off.pointSize) << "the big dots' size is given back";
@@ -705,25 +703,25 @@ TEST_F(ViewerGl, PlanePointsLieWhereTheFrameDrawsThem) {
   resetView();
   for (const bool replay : {false, true}) {
     SCOPED_TRACE(replay ? "the replay's first step" : "the picture");
-    replayState = ReplayState{replay, 0};
+    viewerState.replay = ReplayState{replay, 0};
     const std::vector<std::array<double, 2>> drawn = pointsDrawn();
     for (const Point& p : typed) {
       double x = 0, y = 0;
-      ASSERT_TRUE(windowPointOf(p.x, p.y, x, y));
+      ASSERT_TRUE(windowPointOf(pictureStrip(viewerState), p.x, p.y, x, y));
       double nearest = 1e9;
       for (const auto& d : drawn) {
         nearest = std::min(nearest, std::hypot(d[0] - x, d[1] - y));
       }
       EXPECT_LT(nearest, 0.01) << p.x << "," << p.y << " at " << x << "," << y;
       double px = 0, py = 0, qx = 0, qy = 0;
-      ASSERT_TRUE(
-          planePointAt(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), px, py));
-      ASSERT_TRUE(planePointAt(static_cast<int>(std::lround(x)) + 1,
+      ASSERT_TRUE(planePointAt(pictureStrip(viewerState), static_cast<int>(std::lround(x)),
+                               static_cast<int>(std::lround(y)), px, py));
+      ASSERT_TRUE(planePointAt(pictureStrip(viewerState), static_cast<int>(std::lround(x)) + 1,
                                static_cast<int>(std::lround(y)), qx, qy));
       EXPECT_LT(std::hypot(px - p.x, py - p.y), std::hypot(qx - px, qy - py)) << p.x << "," << p.y;
     }
   }
-  replayState = ReplayState{};
+  viewerState.replay = ReplayState{};
 }
 
 }  // namespace

@@ -17,9 +17,30 @@
 
 #include "tests/support/viewer_fixture.h"
 #include "tests/support/x_session.h"
-#include "viewer/replay/caption_panel.h"
 
 namespace {
+
+// Where the replay puts its caption and its picture, worked out by hand from the layout
+// docs/replay.md and the fonts give, for the fixture's window of 1024 by 700 pixels.
+static_assert(WIDTH == 1024 && HEIGHT == 700, "the numbers below are for this window");
+// The caption's panel hangs from the window's top left corner, inset 4 pixels, with a
+// 1 pixel border and 5 pixels of padding; its text is in GLUT_BITMAP_9_BY_15, 9 pixels a
+// character, 17 from one line to the next, ascent 12 and descent 3.
+constexpr int TEXT_LEFT = 10;     // 4 + 1 + 5: the first character cell's left column
+constexpr int TEXT_TOP = 10;      // 4 + 1 + 5: the top row of the first line's ascent
+constexpr int TEXT_CELLS = 111;   // (1024 - 2*(4 + 1 + 5)) / 9 = 1004 / 9, rounded down
+constexpr int CELL_WIDTH = 9;     // the font's character width
+constexpr int LINE_SPACING = 17;  // from one line's top row to the next's
+constexpr int LINE_ROWS = 15;     // 12 + 3: the ascent and the descent
+// The replay squashes its picture in normalised device coordinates, x' = scale * x and
+// y' = scale * y + shift, with scale = 1 - part and shift = -part, where part is the
+// share of the window's height kept free for a caption of five lines: the inset, the
+// panel (2 * (border + padding) + ascent + 4 * line height + descent) and the inset
+// again, over the height (at most half).
+// The fixed font's caption (line height 17, ascent 12, descent 3):
+constexpr double FIXED_PART = 103.0 / 700;  // 4 + (2*6 + 12 + 4*17 + 3) + 4 = 103 pixels of 700
+// High contrast's, in Helvetica 18 (line height 23, ascent 15, descent 5):
+constexpr double LARGE_PART = 132.0 / 700;  // 4 + (2*6 + 15 + 4*23 + 5) + 4 = 132 pixels of 700
 
 // The caption's text colour, exactly as bitmap text draws it, give or take rounding.
 bool isCaption(Rgb8 p) {
@@ -69,20 +90,18 @@ std::map<std::string, char> glyphTable(const XServer& server) {
 // no caption.
 std::vector<std::string> captionText(const Image& image,
                                      const std::map<std::string, char>& glyphs) {
-  const CaptionLayout layout = captionLayout(1, 0, image.height);
   std::vector<std::string> lines;
   for (int k = 0;; ++k) {
-    const int baseline = layout.firstLine - k * CAPTION_LINE_HEIGHT;  // y up
-    if (baseline - CAPTION_DESCENT < 0) {
+    const int top = TEXT_TOP + k * LINE_SPACING;  // the window's rows, from the top down
+    if (top + LINE_ROWS > image.height) {
       return lines;
     }
     std::string line;
-    for (int cell = 0; cell < captionWidth(image.width) / CAPTION_CHAR_WIDTH; ++cell) {
+    for (int cell = 0; cell < TEXT_CELLS; ++cell) {
       std::string pixels;
-      for (int y = baseline + CAPTION_ASCENT - 1; y >= baseline - CAPTION_DESCENT; --y) {
-        for (int x = 0; x < CAPTION_CHAR_WIDTH; ++x) {
-          const int px = layout.textX + cell * CAPTION_CHAR_WIDTH + x;
-          pixels += isCaption(image.at(px, image.height - 1 - y)) ? '#' : '.';
+      for (int y = top; y < top + LINE_ROWS; ++y) {
+        for (int x = 0; x < CELL_WIDTH; ++x) {
+          pixels += isCaption(image.at(TEXT_LEFT + cell * CELL_WIDTH + x, y)) ? '#' : '.';
         }
       }
       const auto found = glyphs.find(pixels);
@@ -114,13 +133,11 @@ class Replay : public Viewer {
   }
 
   // Where scene point (x, y) lands in the first view of the pentagon, as the replay
-  // shrinks it below its caption.
-  void pentagonPoint(double x, double y, int& px, int& py,
-                     const CaptionFont& font = fixedCaptionFont()) {
+  // shrinks it below its caption: part is FIXED_PART, or LARGE_PART in high contrast.
+  void pentagonPoint(double x, double y, int& px, int& py, double part = FIXED_PART) {
     View view{2, 2, 4};
-    const Squash squash = replaySquash(HEIGHT, font);
-    view.squashScale = squash.scale;
-    view.squashShift = squash.shift;
+    view.squashScale = 1 - part;
+    view.squashShift = -part;
     EXPECT_TRUE(view.pixelOf(x, y, px, py));
   }
   Rgb8 pentagonPixel(const Image& image, double x, double y) {
@@ -377,9 +394,8 @@ TEST_F(Replay, InHighContrastAClickSelectsTheVertexUnderIt) {
   Image tabbed = afterPresses(XK_Tab, 4, outline);  // vertex 3, at (4,4), at the top of the picture
   key(XK_Tab);
   expectBack(XK_Tab, outline, "Tab past the last vertex");
-  const CaptionFont large{LARGE_CAPTION_LINE_HEIGHT, LARGE_CAPTION_ASCENT, LARGE_CAPTION_DESCENT};
   int px = 0, py = 0;
-  pentagonPoint(4, 4, px, py, large);
+  pentagonPoint(4, 4, px, py, LARGE_PART);
   click(px - 3, py + 2);
   EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == tabbed; }, 20))
       << "a click on vertex 3 shows what Tab to it shows";

@@ -7,11 +7,12 @@
 #include "scene/scene.h"
 #include "viewer/camera/clip_planes.h"
 #include "viewer/camera/fit_view.h"
+#include "viewer/camera/squash.h"
 #include "viewer/camera/view_math.h"
 #include "viewer/camera/view_state.h"
-#include "viewer/replay/caption_font_gl.h"
-#include "viewer/replay/caption_panel.h"
-#include "viewer/replay/replay_state.h"
+
+static_assert(sizeof(GLint) == sizeof(int) && sizeof(GLdouble) == sizeof(double),
+              "ShownMatrices holds what GL reads into it");
 
 namespace {
 
@@ -24,26 +25,6 @@ void useCamera(const Camera& camera) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glTranslatef(-camera.centreX, -camera.centreY, -camera.cameraDistance);
-}
-
-struct Matrices {
-  GLdouble modelView[16], projection[16];
-  GLint viewport[4];
-};
-
-// The matrices the picture is drawn with: the replay squashes the projection below its
-// caption's strip.
-Matrices shownMatrices() {
-  Matrices m;
-  glGetDoublev(GL_MODELVIEW_MATRIX, m.modelView);
-  glGetDoublev(GL_PROJECTION_MATRIX, m.projection);
-  glGetIntegerv(GL_VIEWPORT, m.viewport);
-  if (replayState.active) {
-    GLdouble squashed[16];
-    replayProjection(m.projection, m.viewport[3], squashed);
-    std::copy(squashed, squashed + 16, m.projection);
-  }
-  return m;
 }
 
 void reshapeToWindow() {
@@ -97,8 +78,21 @@ void fitViewTo(const Scene& shown) {
   viewState.endDrags();
 }
 
-bool planePointAt(int x, int y, double& planeX, double& planeY) {
-  const Matrices m = shownMatrices();
+ShownMatrices shownMatrices(int stripPixels) {
+  ShownMatrices m;
+  glGetIntegerv(GL_VIEWPORT, m.viewport);
+  glGetDoublev(GL_MODELVIEW_MATRIX, m.modelView);
+  glGetDoublev(GL_PROJECTION_MATRIX, m.projection);
+  if (stripPixels > 0) {  // else the projection exactly as it is
+    GLdouble drawn[16];
+    std::copy(m.projection, m.projection + 16, drawn);
+    squashProjection(squashBelow(stripPixels, m.viewport[3]), drawn, m.projection);
+  }
+  return m;
+}
+
+bool planePointAt(int stripPixels, int x, int y, double& planeX, double& planeY) {
+  const ShownMatrices m = shownMatrices(stripPixels);
   const double winY = m.viewport[3] - y - 1;
   double near[3], far[3];
   if (gluUnProject(x, winY, 0, m.modelView, m.projection, m.viewport, &near[0], &near[1],
@@ -114,8 +108,8 @@ bool planePointAt(int x, int y, double& planeX, double& planeY) {
   return true;
 }
 
-bool windowPointOf(double planeX, double planeY, double& x, double& y) {
-  const Matrices m = shownMatrices();
+bool windowPointOf(int stripPixels, double planeX, double planeY, double& x, double& y) {
+  const ShownMatrices m = shownMatrices(stripPixels);
   double winZ;
   if (gluProject(planeX, planeY, 0, m.modelView, m.projection, m.viewport, &x, &y, &winZ) !=
       GL_TRUE) {

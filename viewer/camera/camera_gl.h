@@ -26,13 +26,21 @@ void fitView();
 // The same for the segments of another scene than the program's.
 void fitViewTo(const Scene& shown);
 
+// The matrices the picture is drawn with, as GL holds them (read in this order: the
+// viewport, the model-view, the projection), the projection squashed below a strip of
+// stripPixels at the window's top (squash.h; the replay's caption, 0 for none).
+struct ShownMatrices {
+  int viewport[4];  // GL's own types, GLint and GLdouble
+  double modelView[16], projection[16];
+};
+ShownMatrices shownMatrices(int stripPixels);
+
 // The point of the picture's plane (z = 0) under window pixel (x, y), y downwards, as
-// the mouse callbacks count pixels, through the current view as it is drawn (the
-// replay's squashed below its caption); false when the view
-// shows no plane point there (the matrices cannot be inverted, or the ray runs along
-// the plane).
-bool planePointAt(int x, int y, double& planeX, double& planeY);
+// the mouse callbacks count pixels, through the view as it is drawn with that strip;
+// false when the view shows no plane point there (the matrices cannot be inverted, or
+// the ray runs along the plane).
+bool planePointAt(int stripPixels, int x, int y, double& planeX, double& planeY);
 
 // Where the plane point (planeX, planeY) lands in the window, in the same pixels; false
 // when the matrices cannot map it.
-bool windowPointOf(double planeX, double planeY, double& x, double& y);
+bool windowPointOf(int stripPixels, double planeX, double planeY, double& x, double& y);

@@ -33,6 +33,15 @@ inline void lineWithEndDots(Point a, Point b) {
   glEnd();
 }
 
+// A dot of the given size in pixels and colour.
+inline void dot(Point p, float size, Rgb c) {
+  glPointSize(size);
+  colour(c);
+  glBegin(GL_POINTS);
+  vertex(p);
+  glEnd();
+}
+
 // Text from window pixel (x, y), y up; glWindowPos touches no matrix. The colour must
 // be set before, since the position takes it.
 inline void text(int x, int y, void* font, const char* s) {

@@ -4,14 +4,8 @@
 
 #include "viewer/camera/view_math.h"
 #include "viewer/camera/view_state.h"
-#include "viewer/input/still_click.h"
-#include "viewer/replay/selection_gl.h"
 
 namespace {
-
-struct Position {
-  double x = 0, y = 0, z = 0;
-};
 
 struct Viewport {
   GLint box[4];  // x, y, width, height, as GL reports them
@@ -25,14 +19,13 @@ Viewport currentViewport() {
 
 // The scene position on the near plane under window pixel (x, y), through the matrices
 // as they are now. When the matrices cannot be inverted the last position obtained
-// stands in (the origin before the first).
-Position unproject(int x, int y, const Viewport& viewport) {
-  static Position last;
+// stands in.
+UnprojectedPoint unproject(int x, int y, const Viewport& viewport, UnprojectedPoint& last) {
   GLdouble modelView[16], projection[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   const double winY = viewport.box[3] - y - 1;
-  Position p;
+  UnprojectedPoint p;
   if (gluUnProject(x, winY, 0, modelView, projection, viewport.box, &p.x, &p.y, &p.z) == GL_TRUE) {
     last = p;
   }
@@ -48,28 +41,23 @@ void aboutCamera(Op op) {
   glTranslatef(-v.centreX, -v.centreY, -v.cameraDistance);
 }
 
-// In the replay a still left click selects a vertex; it pans by nothing, as anywhere.
-StillClick stillClick;
-
 }  // namespace
 
-void mouse(int button, int state, int x, int y) {
+bool mouseButton(MouseState& mouse, int button, int state, int x, int y) {
   if (state == GLUT_UP) {
-    if (stillClick.release(button == GLUT_LEFT_BUTTON, x, y)) {
-      selectReplayVertexAt(x, y);
-    }
+    const bool still = mouse.stillClick.release(button == GLUT_LEFT_BUTTON, x, y);
     viewState.endDrags();
     glutPostRedisplay();
-    return;
+    return still;
   }
   if (state != GLUT_DOWN) {
-    return;
+    return false;
   }
-  stillClick.press(button == GLUT_LEFT_BUTTON && !viewState.middleDown && !viewState.rightDown, x,
-                   y);
+  mouse.stillClick.press(
+      button == GLUT_LEFT_BUTTON && !viewState.middleDown && !viewState.rightDown, x, y);
   viewState.lastX = x;
   viewState.lastY = y;
-  const Position p = unproject(x, y, currentViewport());
+  const UnprojectedPoint p = unproject(x, y, currentViewport(), mouse.lastUnprojected);
   viewState.pressPoint =
       Point(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
   if (button == GLUT_LEFT_BUTTON) {
@@ -80,17 +68,18 @@ void mouse(int button, int state, int x, int y) {
     viewState.rightDown = true;
   }
   glutPostRedisplay();
+  return false;
 }
 
-void motion(int x, int y) {
-  stillClick.motion(x, y);
+void mouseMotion(MouseState& mouse, int x, int y) {
+  mouse.stillClick.motion(x, y);
   const int dx = x - viewState.lastX;
   const int dy = y - viewState.lastY;
   if (dx == 0 && dy == 0) {
     return;
   }
   const Viewport viewport = currentViewport();
-  const Position p = unproject(x, y, viewport);
+  const UnprojectedPoint p = unproject(x, y, viewport, mouse.lastUnprojected);
   const Point& press = viewState.pressPoint;
   switch (chooseAction(viewState.leftDown, viewState.middleDown, viewState.rightDown)) {
     case DragAction::NONE:

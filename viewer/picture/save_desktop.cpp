@@ -8,7 +8,6 @@
 #include <string>
 
 #include "viewer/picture/picture_messages.h"
-#include "viewer/picture/picture_request.h"
 #include "viewer/picture/png_name.h"
 #include "viewer/picture/png_write.h"
 
@@ -31,10 +30,7 @@ Picture readFrame() {
 
 }  // namespace
 
-void savePendingPicture() {
-  if (!takePictureRequest()) {
-    return;
-  }
+void savePicture() {
   const Picture picture = readFrame();
   std::string name;
   const int fd = createNextPicture("", name);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "viewer/picture/picture_messages.h"
-#include "viewer/picture/picture_request.h"
 #include "viewer/picture/png_name.h"
 
 // rgba: width x height pixels, rows from the bottom up, as glReadPixels gives them.
@@ -30,10 +29,7 @@ int saved = 0;
 
 }  // namespace
 
-void savePendingPicture() {
-  if (!takePictureRequest()) {
-    return;
-  }
+void savePicture() {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   std::vector<unsigned char> rgba(static_cast<std::size_t>(viewport[2]) * viewport[3] * 4);

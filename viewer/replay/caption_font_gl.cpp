@@ -1,7 +1,6 @@
 #include "viewer/replay/caption_font_gl.h"
 
 #include "viewer/draw/immediate_gl.h"
-#include "viewer/overlay_state.h"
 
 namespace {
 
@@ -14,16 +13,12 @@ int largeCaptionWidth(const std::string& line) {
 
 }  // namespace
 
-const CaptionFont& replayCaptionFont() {
+const CaptionFont& replayCaptionFont(bool highContrast) {
   static const CaptionFont large{LARGE_CAPTION_LINE_HEIGHT, LARGE_CAPTION_ASCENT,
                                  LARGE_CAPTION_DESCENT, largeCaptionWidth};
-  return overlayState.highContrast ? large : fixedCaptionFont();
+  return highContrast ? large : fixedCaptionFont();
 }
 
-void* replayCaptionGlutFont() {
-  return overlayState.highContrast ? LARGE_CAPTION_FONT : CAPTION_FONT;
-}
-
-void replayProjection(const double shown[16], int windowHeight, double squashed[16]) {
-  squashProjection(replaySquash(windowHeight, replayCaptionFont()), shown, squashed);
+void* replayCaptionGlutFont(bool highContrast) {
+  return highContrast ? LARGE_CAPTION_FONT : CAPTION_FONT;
 }

@@ -35,26 +35,13 @@ int captionWidth(int windowWidth) {
   return windowWidth - 2 * (CAPTION_INSET + CAPTION_BORDER + CAPTION_PADDING);
 }
 
-Squash replaySquash(int windowHeight, const CaptionFont& font) {
-  if (windowHeight <= 0) {
-    return Squash{};
-  }
-  const int strip = CAPTION_INSET +
-                    captionLayout(CAPTION_RESERVE_LINES, 0, windowHeight, font).panel.height +
-                    CAPTION_INSET;
-  // At most half the window: a very low window keeps some picture.
-  const double part = std::min(static_cast<double>(strip) / windowHeight, 0.5);
-  return Squash{1 - part, -part};
+int captionStrip(const CaptionFont& font) {
+  return CAPTION_INSET + captionLayout(CAPTION_RESERVE_LINES, 0, 0, font).panel.height +
+         CAPTION_INSET;
 }
 
-void squashProjection(const Squash& squash, const double projection[16], double out[16]) {
-  for (int col = 0; col < 4; ++col) {
-    const double* p = projection + 4 * col;
-    out[4 * col + 0] = squash.scale * p[0];
-    out[4 * col + 1] = squash.scale * p[1] + squash.shift * p[3];
-    out[4 * col + 2] = p[2];
-    out[4 * col + 3] = p[3];
-  }
+Squash replaySquash(int windowHeight, const CaptionFont& font) {
+  return squashBelow(captionStrip(font), windowHeight);
 }
 
 int helpPanelTop(int windowHeight, int captionLines, const CaptionFont& font) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "viewer/camera/squash.h"
+
 // Where the replay's caption and its panel go, and where the help panel goes below it,
 // in window pixels from the lower left corner. The caption is written in a fixed-width
 // font, so its size follows from its lines alone.
@@ -45,18 +47,14 @@ CaptionLayout captionLayout(int lineCount, int textWidth, int windowHeight,
 // How many pixels wide a caption line may be in a window this wide.
 int captionWidth(int windowWidth);
 
-// The replay draws its picture shrunk towards the window's bottom edge, so that the
-// strip the caption needs stays free in the first view: in normalised device
-// coordinates x' = scale * x and y' = scale * y + shift. The strip is sized for
-// CAPTION_RESERVE_LINES lines, the same on every step, so the picture does not jump.
-struct Squash {
-  double scale = 1, shift = 0;
-};
+// The strip at the window's top that the replay keeps free for its caption, in the
+// first view: sized for CAPTION_RESERVE_LINES lines with the panel's insets, the same
+// on every step, so that the picture does not jump.
 constexpr int CAPTION_RESERVE_LINES = 5;
-Squash replaySquash(int windowHeight, const CaptionFont& font = fixedCaptionFont());
+int captionStrip(const CaptionFont& font = fixedCaptionFont());
 
-// squash applied after projection (both column-major, as GL keeps them).
-void squashProjection(const Squash& squash, const double projection[16], double out[16]);
+// The replay's picture squashed below that strip in a window windowHeight pixels high.
+Squash replaySquash(int windowHeight, const CaptionFont& font = fixedCaptionFont());
 
 // The top edge of the help panel: PANEL_MARGIN below the window's top, or below the
 // caption's panel when a caption of captionLines lines is shown (0: none).

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "viewer/camera/camera_gl.h"
+#include "viewer/camera/squash.h"
 #include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/label_patches_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/draw/primitives_gl.h"
-#include "viewer/overlay_state.h"
 #include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/caption_panel.h"
-#include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection_gl.h"
 #include "viewer/replay/selection_style.h"
@@ -20,33 +20,20 @@ namespace {
 
 constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
 
-// High contrast draws every line of the step this much wider.
-float lineWidth(float width) {
-  return replayLineWidth(width, overlayState.highContrast);
-}
-
 // A vertex's dot with its black ring, if it has one.
 float outerSize(VertexMark mark) {
   return markSize(mark) + (markRinged(mark) ? RING_EXTRA : 0);
 }
 
-void drawDot(Point p, float size, Rgb c) {
-  glPointSize(size);
-  colour(c);
-  glBegin(GL_POINTS);
-  vertex(p);
-  glEnd();
-}
-
 // Where a scene point lands in the window; false when it is off the window or
 // outside the depth range, so that what is not drawn gets no text either.
-bool project(Point p, const GLdouble modelView[16], const GLdouble projection[16],
-             const GLint viewport[4], int& x, int& y) {
+bool project(Point p, const ShownMatrices& m, int& x, int& y) {
   WindowPoint w;
-  if (gluProject(p.x, p.y, p.z, modelView, projection, viewport, &w.x, &w.y, &w.depth) != GL_TRUE) {
+  if (gluProject(p.x, p.y, p.z, m.modelView, m.projection, m.viewport, &w.x, &w.y, &w.depth) !=
+      GL_TRUE) {
     return false;
   }
-  if (!inWindow(w, viewport[2], viewport[3])) {
+  if (!inWindow(w, m.viewport[2], m.viewport[3])) {
     return false;
   }
   x = static_cast<int>(w.x);
@@ -56,14 +43,14 @@ bool project(Point p, const GLdouble modelView[16], const GLdouble projection[16
 
 // The outline in its own colour; the diagonals cut before in dark gold, and the pass's
 // new one wide and dark, so that each stands out from the fills below.
-void drawStepSegment(const Segment& s) {
+void drawStepSegment(const Segment& s, bool highContrast) {
   if (s.colour == BLACK) {
-    glLineWidth(lineWidth(1));
+    glLineWidth(replayLineWidth(1, highContrast));
     drawSegment(s);
     return;
   }
   const bool fresh = s.colour == ORANGE;
-  glLineWidth(lineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH));
+  glLineWidth(replayLineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH, highContrast));
   glPointSize(4);
   colour(fresh ? NEW_DIAGONAL_COLOUR : DIAGONAL_COLOUR);
   lineWithEndDots(s.a, s.b);
@@ -71,11 +58,11 @@ void drawStepSegment(const Segment& s) {
 
 // The caption's panel goes over the fills and lines, so that none runs through its
 // text, but under the vertices' dots and labels, so that it hides no vertex.
-void drawCaptionPanel() {
+void drawCaptionPanel(const ReplayView& view) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
-  const CaptionFont& font = replayCaptionFont();
-  const std::vector<std::string>& lines = windowCaption(viewport[2], font);
+  const CaptionFont& font = replayCaptionFont(view.highContrast);
+  const std::vector<std::string>& lines = view.caption(viewport[2], font);
   int longest = 0;
   for (const std::string& line : lines) {
     longest = std::max(longest, font.width(line));
@@ -89,11 +76,11 @@ void drawCaptionPanel() {
 }
 
 // The caption's text, last of all.
-void drawCaption(const GLint viewport[4]) {
-  const CaptionFont& font = replayCaptionFont();
-  const std::vector<std::string>& lines = windowCaption(viewport[2], font);
+void drawCaption(const ReplayView& view, const GLint viewport[4]) {
+  const CaptionFont& font = replayCaptionFont(view.highContrast);
+  const std::vector<std::string>& lines = view.caption(viewport[2], font);
   const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3], font);
-  void* const glutFont = replayCaptionGlutFont();
+  void* const glutFont = replayCaptionGlutFont(view.highContrast);
   colour(CAPTION_TEXT);
   int y = layout.firstLine;
   for (const std::string& line : lines) {
@@ -104,8 +91,9 @@ void drawCaption(const GLint viewport[4]) {
 
 }  // namespace
 
-void drawReplayScene() {
-  const ReplayStep& step = windowStep();
+void drawReplayScene(const ReplayView& view) {
+  const ReplayStep& step = view.step();
+  const bool highContrast = view.highContrast;
   // The picture shrunk below the caption's strip; the projection is given back exactly
   // at the end (a float matrix read as doubles loads back as the same floats).
   GLint mode, viewport[4];
@@ -113,7 +101,8 @@ void drawReplayScene() {
   glGetIntegerv(GL_MATRIX_MODE, &mode);
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  replayProjection(projection, viewport[3], squashed);
+  squashProjection(replaySquash(viewport[3], replayCaptionFont(highContrast)), projection,
+                   squashed);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(squashed);
   glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
@@ -126,9 +115,9 @@ void drawReplayScene() {
     vertex(t.c);
   }
   glEnd();
-  drawExplanationFill();
+  drawExplanationFill(view);
   colour(RAY_COLOUR);
-  glLineWidth(lineWidth(1));
+  glLineWidth(replayLineWidth(1, highContrast));
   glBegin(GL_LINES);
   for (const Segment& r : step.rays) {
     vertex(r.a);
@@ -136,24 +125,24 @@ void drawReplayScene() {
   }
   glEnd();
   for (const Segment& s : step.segments) {
-    drawStepSegment(s);
+    drawStepSegment(s, highContrast);
   }
-  drawExplanation();
-  drawCaptionPanel();
-  drawSelectedRing();
+  drawExplanation(view);
+  drawCaptionPanel(view);
+  drawSelectedRing(view);
   for (int i : step.passedOver) {
     if (i >= 0 && i < static_cast<int>(step.vertices.size())) {
       const StepVertex& v = step.vertices[i];
-      drawDot(v.point, outerSize(v.mark) + RING_EXTRA, passedOverRing());
+      dot(v.point, outerSize(v.mark) + RING_EXTRA, passedOverRing());
     }
   }
   for (const StepVertex& v : step.vertices) {
     if (markRinged(v.mark)) {
-      drawDot(v.point, markSize(v.mark) + RING_EXTRA, Rgb{0, 0, 0});
+      dot(v.point, markSize(v.mark) + RING_EXTRA, Rgb{0, 0, 0});
     }
-    drawDot(v.point, markSize(v.mark), markColour(v.mark));
+    dot(v.point, markSize(v.mark), markColour(v.mark));
     if (markHollow(v.mark)) {
-      drawDot(v.point, markSize(v.mark) - 2 * HOLLOW_WALL, HOLE_COLOUR);
+      dot(v.point, markSize(v.mark) - 2 * HOLLOW_WALL, HOLE_COLOUR);
     }
   }
   glPopAttrib();
@@ -161,25 +150,21 @@ void drawReplayScene() {
   glMatrixMode(static_cast<GLenum>(mode));
 }
 
-void drawReplayText() {
-  const ReplayStep& step = windowStep();
+void drawReplayText(const ReplayView& view) {
+  const ReplayStep& step = view.step();
   // The colour, the raster position, the clear colour and the scissor come back as
   // they were.
   glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
-  GLint viewport[4];
-  GLdouble modelView[16], projection[16];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-  GLdouble shown[16];
-  glGetDoublev(GL_PROJECTION_MATRIX, shown);
-  replayProjection(shown, viewport[3], projection);  // as the scene drew
+  // As the scene drew.
+  const ShownMatrices m = shownMatrices(captionStrip(replayCaptionFont(view.highContrast)));
+  const GLint* viewport = m.viewport;
   // Labels by default where the step is not crowded; l shows them on every step.
-  if (step.labelsByDefault || overlayState.labels) {
+  if (step.labelsByDefault || view.labels) {
     static std::vector<LabelAnchor> anchors;
     anchors.clear();
     int x, y;
     for (const StepVertex& v : step.vertices) {
-      if (!v.label.empty() && project(v.point, modelView, projection, viewport, x, y)) {
+      if (!v.label.empty() && project(v.point, m, x, y)) {
         // Clear of the dot and its rings.
         const int offset = std::max(LABEL_OFFSET, static_cast<int>(outerSize(v.mark)) / 2 + 5);
         anchors.push_back({v.point, x, y, offset, v.label});
@@ -187,15 +172,15 @@ void drawReplayText() {
     }
     const std::size_t labels = anchors.size();
     for (const StepNumber& n : step.numbers) {
-      if (project(n.at, modelView, projection, viewport, x, y)) {
+      if (project(n.at, m, x, y)) {
         anchors.push_back({n.at, x, y, 3, n.text});
       }
     }
-    const bool large = overlayState.highContrast;
+    const bool large = view.highContrast;
     const std::vector<PlacedLabel> placed =
         placeLabels(anchors, viewport[2], viewport[3], labelFont(large));
     drawPlacedLabels(placed, labels, LABEL_COLOUR, NUMBER_COLOUR, large);
   }
-  drawCaption(viewport);
+  drawCaption(view, viewport);
   glPopAttrib();
 }

@@ -2,8 +2,6 @@
 
 #include "viewer/replay/replay_steps.h"
 
-ReplayState replayState;
-
 namespace {
 
 bool moveStep(KeyAction action, int stepCount, ReplayState& state) {

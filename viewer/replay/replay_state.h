@@ -10,8 +10,6 @@ struct ReplayState {
   int selected = -1;  // the vertex Tab or a click selected on this step, or -1
 };
 
-extern ReplayState replayState;
-
 // Carries out a replay action over steps 0 .. stepCount - 1: forward from the picture
 // starts at the first step, back from it at the last; past either end it stays there;
 // the first-step action jumps there, the leave action gives back the picture. Each

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/intersection.h"
+#include "viewer/input/picking.h"
 #include "viewer/replay/record_table.h"
 #include "viewer/replay/replay_steps.h"
 
@@ -87,8 +88,15 @@ int selectableCount(const TriangulationRecord& record, int step) {
   return showsEarFlags(record, step) ? tableBeforePass(record, passesBefore(step)).count : 0;
 }
 
-int nextSelection(int selected, int count) {
-  return selected + 1 < count ? std::max(selected + 1, 0) : -1;
+std::vector<Point> selectablePoints(const TriangulationRecord& record, int step) {
+  std::vector<Point> points;
+  if (showsEarFlags(record, step)) {
+    const RecordTable table = tableBeforePass(record, passesBefore(step));
+    for (int i = 0; i < table.count; ++i) {
+      points.push_back(table.entries[i].point);
+    }
+  }
+  return points;
 }
 
 bool applySelectionAction(KeyAction action, const TriangulationRecord& record, ReplayState& state) {
@@ -97,20 +105,6 @@ bool applySelectionAction(KeyAction action, const TriangulationRecord& record, R
   }
   state.selected = nextSelection(state.selected, selectableCount(record, state.step));
   return true;
-}
-
-int vertexAt(const std::vector<WindowPoint>& points, double x, double y) {
-  int nearest = -1;
-  double best = CLICK_RADIUS * CLICK_RADIUS;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const WindowPoint& p = points[i];
-    const double d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
-    if (p.depth >= 0 && p.depth <= 1 && d <= best) {
-      nearest = static_cast<int>(i);
-      best = d;
-    }
-  }
-  return nearest;
 }
 
 Explanation explainVertex(const TriangulationRecord& record, int step, int selected) {

@@ -6,7 +6,6 @@
 #include "geometry/primitives.h"
 #include "scene/diagonal_verdict.h"
 #include "scene/triangulation_record.h"
-#include "viewer/draw/labels.h"
 #include "viewer/input/key_bindings.h"
 #include "viewer/replay/replay_state.h"
 
@@ -20,20 +19,14 @@
 // Whether the step shows ear flags: the outline with the first ear test, and each pass.
 bool showsEarFlags(const TriangulationRecord& record, int step);
 
-// How many vertices the step's table holds, the ones Tab and a click can select.
+// How many vertices the step's table holds, the ones Tab and a click can select, and
+// where they lie, in table order.
 int selectableCount(const TriangulationRecord& record, int step);
-
-// Tab's order: none (-1), 0, 1, ..., count - 1, none.
-int nextSelection(int selected, int count);
+std::vector<Point> selectablePoints(const TriangulationRecord& record, int step);
 
 // Tab: the next vertex of a step that shows ear flags. False (state untouched) for any
 // other action, outside the replay and on the other steps.
 bool applySelectionAction(KeyAction action, const TriangulationRecord& record, ReplayState& state);
-
-// The vertex a click at (x, y) selects: the nearest of points (window pixels, y up;
-// one with a depth outside 0..1 is not on screen) within CLICK_RADIUS pixels, or -1.
-constexpr double CLICK_RADIUS = 8;
-int vertexAt(const std::vector<WindowPoint>& points, double x, double y);
 
 struct Explanation {
   bool shown = false;  // a vertex is selected on a step that shows ear flags

@@ -1,23 +1,16 @@
 #include "viewer/replay/selection_gl.h"
 
+#include "viewer/camera/camera_gl.h"
 #include "viewer/draw/immediate_gl.h"
-#include "viewer/overlay_state.h"
-#include "viewer/replay/caption_font_gl.h"
-#include "viewer/replay/caption_panel.h"
-#include "viewer/replay/replay_state.h"
+#include "viewer/draw/labels.h"
+#include "viewer/input/picking.h"
 #include "viewer/replay/selection.h"
 #include "viewer/replay/selection_style.h"
-#include "viewer/replay/shown_step.h"
 
 namespace {
 
-// Wider in high contrast, as every line of the step.
-void lineWidth(float width) {
-  glLineWidth(replayLineWidth(width, overlayState.highContrast));
-}
-
-void wideSegment(const Segment& s, float width, Rgb c) {
-  lineWidth(width);
+void wideSegment(const Segment& s, float width, Rgb c, bool highContrast) {
+  glLineWidth(replayLineWidth(width, highContrast));
   colour(c);
   glBegin(GL_LINES);
   vertex(s.a);
@@ -25,18 +18,10 @@ void wideSegment(const Segment& s, float width, Rgb c) {
   glEnd();
 }
 
-void dot(Point p, float size, Rgb c) {
-  glPointSize(size);
-  colour(c);
-  glBegin(GL_POINTS);
-  vertex(p);
-  glEnd();
-}
-
 }  // namespace
 
-void drawExplanationFill() {
-  const Explanation& e = windowExplanation();
+void drawExplanationFill(const ReplayView& view) {
+  const Explanation& e = view.explanation();
   if (e.coneFan.empty()) {
     return;
   }
@@ -48,13 +33,14 @@ void drawExplanationFill() {
   glEnd();
 }
 
-void drawExplanation() {
-  const Explanation& e = windowExplanation();
+void drawExplanation(const ReplayView& view) {
+  const Explanation& e = view.explanation();
   if (!e.shown) {
     return;
   }
+  const bool highContrast = view.highContrast;
   if (e.kind == VerdictKind::DIAGONAL) {
-    lineWidth(EAR_OUTLINE_WIDTH);
+    glLineWidth(replayLineWidth(EAR_OUTLINE_WIDTH, highContrast));
     colour(EAR_OUTLINE);
     glBegin(GL_LINE_LOOP);
     for (const Point& p : e.ear) {
@@ -62,7 +48,7 @@ void drawExplanation() {
     }
     glEnd();
   }
-  lineWidth(CANDIDATE_WIDTH);
+  glLineWidth(replayLineWidth(CANDIDATE_WIDTH, highContrast));
   colour(CANDIDATE_COLOUR);
   glBegin(GL_LINES);
   for (const Segment& s : e.dashes) {
@@ -71,54 +57,48 @@ void drawExplanation() {
   }
   glEnd();
   if (e.kind == VerdictKind::CONE_AT_A || e.kind == VerdictKind::CONE_AT_B) {
-    wideSegment(e.coneStart, FAILED_WIDTH, FAILED_COLOUR);
+    wideSegment(e.coneStart, FAILED_WIDTH, FAILED_COLOUR, highContrast);
   } else if (e.kind == VerdictKind::CROSSING) {
-    wideSegment(e.edge, FAILED_WIDTH, FAILED_COLOUR);
+    wideSegment(e.edge, FAILED_WIDTH, FAILED_COLOUR, highContrast);
     dot(e.meeting, MEETING_SIZE, Rgb{0, 0, 0});
     dot(e.meeting, MEETING_SIZE - 2 * HOLLOW_WALL, FAILED_COLOUR);
   }
 }
 
-void drawSelectedRing() {
-  const Explanation& e = windowExplanation();
+void drawSelectedRing(const ReplayView& view) {
+  const Explanation& e = view.explanation();
   if (!e.shown) {
     return;
   }
-  const std::vector<StepVertex>& vertices = windowStep().vertices;
-  const int i = replayState.selected;
+  const std::vector<StepVertex>& vertices = view.step().vertices;
+  const int i = view.replay.selected;
   const float size =
       markSize(vertices[static_cast<std::size_t>(i)].mark) + 2 * RING_EXTRA + SELECTED_RING_EXTRA;
   dot(e.vertex, size, SELECTED_RING);
   dot(e.vertex, size - 2 * HOLLOW_WALL, HOLE_COLOUR);
 }
 
-bool selectReplayVertexAt(int x, int y) {
-  if (!replayState.active || !showsEarFlags(triangulationRecord, replayState.step)) {
+bool selectReplayVertexAt(ReplayState& replay, const TriangulationRecord& record, int stripPixels,
+                          int x, int y) {
+  if (!replay.active || !showsEarFlags(record, replay.step)) {
     return false;
   }
-  // Through the projection the replay draws with: squashed below the caption.
-  GLint viewport[4];
-  GLdouble modelView[16], projection[16], squashed[16];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  replayProjection(projection, viewport[3], squashed);
-  const std::vector<StepVertex>& vertices = windowStep().vertices;
-  const int count = selectableCount(triangulationRecord, replayState.step);
+  // Through the matrices the replay draws with: squashed below the caption.
+  const ShownMatrices m = shownMatrices(stripPixels);
   std::vector<WindowPoint> points;
-  for (int i = 0; i < count && i < static_cast<int>(vertices.size()); ++i) {
-    const Point& p = vertices[static_cast<std::size_t>(i)].point;
+  for (const Point& p : selectablePoints(record, replay.step)) {
     WindowPoint w;
-    if (gluProject(p.x, p.y, p.z, modelView, squashed, viewport, &w.x, &w.y, &w.depth) != GL_TRUE) {
+    if (gluProject(p.x, p.y, p.z, m.modelView, m.projection, m.viewport, &w.x, &w.y, &w.depth) !=
+        GL_TRUE) {
       w.depth = -1;
     }
     points.push_back(w);
   }
   // The click's pixel centre, y upwards as GL counts.
-  const int hit = vertexAt(points, x + 0.5, viewport[3] - 1 - y + 0.5);
-  if (hit < 0 || hit == replayState.selected) {
+  const int hit = vertexAt(points, x + 0.5, m.viewport[3] - 1 - y + 0.5);
+  if (hit < 0 || hit == replay.selected) {
     return false;
   }
-  replayState.selected = hit;
+  replay.selected = hit;
   return true;
 }

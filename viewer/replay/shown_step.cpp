@@ -1,25 +1,30 @@
 #include "viewer/replay/shown_step.h"
 
-#include "viewer/overlay_state.h"
-#include "viewer/replay/caption_panel.h"
 #include "viewer/replay/caption_wrap.h"
-#include "viewer/replay/replay_state.h"
 
-ShownStep shownStep;
+namespace {
+
+StepKey keyOf(const TriangulationRecord& record, int step) {
+  return StepKey{&record, record.revision, step};
+}
+
+}  // namespace
 
 const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record, int step) {
-  if (kept.step != step) {
+  const StepKey key = keyOf(record, step);
+  if (kept.computed != key) {
     kept.shown = replayStep(record, step);
-    kept.step = step;
+    kept.computed = key;
   }
   return kept.shown;
 }
 
 const Explanation& currentExplanation(ShownStep& kept, const TriangulationRecord& record, int step,
                                       int selected) {
-  if (kept.explainedStep != step || kept.explainedSelected != selected) {
+  const StepKey key = keyOf(record, step);
+  if (kept.explainedFor != key || kept.explainedSelected != selected) {
     kept.explanation = explainVertex(record, step, selected);
-    kept.explainedStep = step;
+    kept.explainedFor = key;
     kept.explainedSelected = selected;
   }
   return kept.explanation;
@@ -29,7 +34,8 @@ const std::vector<std::string>& currentCaption(ShownStep& kept, const Triangulat
                                                int step, int windowWidth, const CaptionFont& font,
                                                bool labelsOn, int selected) {
   const ReplayStep& shown = currentStep(kept, record, step);
-  if (kept.wrappedStep != step || kept.wrappedWidth != windowWidth || kept.wrappedFont != &font ||
+  const StepKey key = keyOf(record, step);
+  if (kept.wrappedFor != key || kept.wrappedWidth != windowWidth || kept.wrappedFont != &font ||
       kept.wrappedLabels != labelsOn || kept.wrappedSelected != selected) {
     std::vector<std::string> caption = shownCaption(shown, labelsOn);
     const Explanation& explained = currentExplanation(kept, record, step, selected);
@@ -37,24 +43,11 @@ const std::vector<std::string>& currentCaption(ShownStep& kept, const Triangulat
       caption.insert(caption.end() - 1, explained.line);
     }
     kept.captionLines = wrapCaption(caption, captionWidth(windowWidth), font.width);
-    kept.wrappedStep = step;
+    kept.wrappedFor = key;
     kept.wrappedWidth = windowWidth;
     kept.wrappedFont = &font;
     kept.wrappedLabels = labelsOn;
     kept.wrappedSelected = selected;
   }
   return kept.captionLines;
-}
-
-const ReplayStep& windowStep() {
-  return currentStep(shownStep, triangulationRecord, replayState.step);
-}
-
-const std::vector<std::string>& windowCaption(int windowWidth, const CaptionFont& font) {
-  return currentCaption(shownStep, triangulationRecord, replayState.step, windowWidth, font,
-                        overlayState.labels, replayState.selected);
-}
-
-const Explanation& windowExplanation() {
-  return currentExplanation(shownStep, triangulationRecord, replayState.step, replayState.selected);
 }

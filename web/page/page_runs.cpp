@@ -17,10 +17,11 @@
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "viewer/camera/camera_gl.h"
+#include "viewer/frame_gl.h"
 #include "viewer/pacing/pacing_gl.h"
-#include "viewer/replay/replay_state.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/step_table.h"
+#include "viewer/viewer_state.h"
 #include "viewer/window.h"
 
 EM_JS(int, pageInputSize, (), { return lengthBytesUTF8(Module['pageInput']); });
@@ -148,11 +149,14 @@ EMSCRIPTEN_KEEPALIVE void pageClear(int keepView) {
 // current view; 0 when the view cannot map it. The answer is read with pageMappedX and
 // pageMappedY.
 EMSCRIPTEN_KEEPALIVE int pagePlanePoint(int x, int y) {
-  return viewerOpen && planePointAt(x, y, mapped[0], mapped[1]) ? 1 : 0;
+  return viewerOpen && planePointAt(pictureStrip(viewerState), x, y, mapped[0], mapped[1]) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int pageWindowPoint(double planeX, double planeY) {
-  return viewerOpen && windowPointOf(planeX, planeY, mapped[0], mapped[1]) ? 1 : 0;
+  return viewerOpen &&
+                 windowPointOf(pictureStrip(viewerState), planeX, planeY, mapped[0], mapped[1])
+             ? 1
+             : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE double pageMappedX() {
@@ -165,15 +169,16 @@ EMSCRIPTEN_KEEPALIVE double pageMappedY() {
 
 // The replay's step shown, or -1 when the picture is shown.
 EMSCRIPTEN_KEEPALIVE int pageReplayStep() {
-  return replayState.active ? replayState.step : -1;
+  const ReplayState& replay = viewerState.replay;
+  return replay.active ? replay.step : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE void pageShowStep(int step) {
-  replayState.active = true;
-  replayState.step = std::max(std::min(step, stepCount(triangulationRecord) - 1), 0);
-  replayState.selected = -1;  // its table indices are those of the step it was made on
-  markPictureChanged();       // chosen in the page's table, not through an input callback
-  glutPostRedisplay();
+  ReplayState& replay = viewerState.replay;
+  replay.active = true;
+  replay.step = std::max(std::min(step, stepCount(triangulationRecord) - 1), 0);
+  replay.selected = -1;  // its table indices are those of the step it was made on
+  markPictureChanged();  // chosen in the page's table, not through an input callback
 }
 
 // The replay's steps as the page's table lists them (see stepTableText).

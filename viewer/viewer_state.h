@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scene/triangulation_record.h"
+#include "viewer/input/mouse_state.h"
+#include "viewer/overlay_state.h"
+#include "viewer/replay/replay_state.h"
+#include "viewer/replay/shown_step.h"
+
+// Everything the window changes while it runs, beside the camera's ViewState (its own
+// global, as the window has always had it): which overlays are on, the replay's step
+// and selection, what the mouse remembers between events, a picture asked for, and the
+// replay's step as last computed. The input callbacks change it; the frame reads it.
+struct ViewerState {
+  OverlayState overlays;
+  ReplayState replay;
+  MouseState mouse;
+  bool pictureRequested = false;  // p: the next frame, once drawn, saves itself
+  ShownStep shown;
+};
+
+extern ViewerState viewerState;
+
+// This state and the camera's as a fresh start has them. What GL holds (the matrices)
+// comes back with resetView (camera_gl.h).
+void resetViewerState();
+
+// The replay of the program's record as the state has it.
+ReplayView replayView(ViewerState& state);
