@@ -68,4 +68,22 @@ TEST(ShownStep, FollowsTheLabelsSwitchAndTheFont) {
   }
 }
 
+// The kept step follows the record: the same step number of another polygon, run into
+// the same record (as the page does for each new polygon), is that polygon's step.
+TEST(ShownStep, FollowsANewRecordInTheSamePlace) {
+  ShownStep kept;
+  runOn(PENTAGON_INPUT);
+  const std::string pentagon = currentStep(kept, triangulationRecord, 2).caption.back();
+  const std::string pentagonLine = currentExplanation(kept, triangulationRecord, 2, 0).line;
+  currentCaption(kept, triangulationRecord, 2, 1024);
+  runOn(example("square.txt"));
+  const ReplayStep fresh = replayStep(triangulationRecord, 2);
+  EXPECT_NE(fresh.caption.back(), pentagon) << "the two polygons' steps differ";
+  EXPECT_EQ(currentStep(kept, triangulationRecord, 2).caption, fresh.caption);
+  EXPECT_EQ(currentExplanation(kept, triangulationRecord, 2, 0).line,
+            explainVertex(triangulationRecord, 2, 0).line);
+  EXPECT_NE(currentExplanation(kept, triangulationRecord, 2, 0).line, pentagonLine);
+  EXPECT_EQ(currentCaption(kept, triangulationRecord, 2, 1024).back(), fresh.caption.back());
+}
+
 }  // namespace
