@@ -34,10 +34,9 @@ void drawLabels(const GLint viewport[4]) {
         GL_TRUE) {
       continue;
     }
-    Label label;
-    if (placeLabel(i, ordering.order[i], p, viewport[2], viewport[3], label)) {
-      anchors.push_back(
-          {v, label.x - LABEL_OFFSET, label.y - LABEL_OFFSET, LABEL_OFFSET, label.text});
+    LabelAnchor anchor;
+    if (vertexAnchor(i, ordering.order[i], v, p, viewport[2], viewport[3], anchor)) {
+      anchors.push_back(anchor);
     }
   }
   drawPlacedLabels(placeLabels(anchors, viewport[2], viewport[3], labelFont(false)), anchors.size(),

@@ -6,6 +6,7 @@
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
 #include "tests/support/scene_text.h"
+#include "tests/support/step_text.h"
 #include "viewer/replay/replay_steps.h"
 
 namespace {
@@ -97,7 +98,7 @@ RunResult runAgainOn(const std::string& input) {
     for (const StepVertex& v : step.vertices) {
       result.replay += v.label + "/" + std::to_string(static_cast<int>(v.mark)) + " ";
     }
-    result.replay += segmentsText(step.segments) + "\n";
+    result.replay += stepSegmentsText(step.segments) + "\n";
   }
   return result;
 }

@@ -17,13 +17,16 @@ bool inWindow(WindowPoint p, int width, int height) {
   return p.depth >= 0 && p.depth <= 1 && p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
 }
 
-bool placeLabel(int index, int typed, WindowPoint p, int width, int height, Label& label) {
+bool vertexAnchor(int index, int typed, Point at, WindowPoint p, int width, int height,
+                  LabelAnchor& anchor) {
   if (!inWindow(p, width, height)) {
     return false;
   }
-  label.text = labelText(index, typed);
-  label.x = static_cast<int>(std::floor(p.x)) + LABEL_OFFSET;
-  label.y = static_cast<int>(std::floor(p.y)) + LABEL_OFFSET;
+  anchor.at = at;
+  anchor.x = static_cast<int>(std::floor(p.x));
+  anchor.y = static_cast<int>(std::floor(p.y));
+  anchor.clearance = LABEL_OFFSET;
+  anchor.text = labelText(index, typed);
   return true;
 }
 

@@ -11,12 +11,6 @@ struct WindowPoint {
   double x = 0, y = 0, depth = 0;
 };
 
-// A label's text and where its baseline starts, in window pixels from the lower left.
-struct Label {
-  std::string text;
-  int x = 0, y = 0;
-};
-
 // Right of and above the vertex by this many pixels, clear of its dot and ring.
 constexpr int LABEL_OFFSET = 7;
 
@@ -27,11 +21,6 @@ std::string labelText(int index, int typed);
 // Whether a point projected to p lands in a window width x height and inside the depth
 // range: what is not drawn (clipped away, or behind the eye) gets no text either.
 bool inWindow(WindowPoint p, int width, int height);
-
-// The label of the vertex at table position index, projected to p in a window
-// width x height. False when the vertex is off the window or outside the depth range
-// (clipped away, or behind the eye): it is not drawn, so neither is its label.
-bool placeLabel(int index, int typed, WindowPoint p, int width, int height, Label& label);
 
 // How big a label's text is: its height above and below the baseline, and its width.
 struct LabelFont {
@@ -48,6 +37,13 @@ struct LabelAnchor {
   int clearance = LABEL_OFFSET;
   std::string text;
 };
+
+// The label of the vertex at table position index, at scene point `at` projected to p
+// in a window width x height: its text, set LABEL_OFFSET right of and above the whole
+// pixel p falls in. False when the vertex is off the window or outside the depth range
+// (clipped away, or behind the eye): it is not drawn, so neither is its label.
+bool vertexAnchor(int index, int typed, Point at, WindowPoint p, int width, int height,
+                  LabelAnchor& anchor);
 
 // A rectangle in window pixels: the lower left corner and the size.
 struct LabelBox {

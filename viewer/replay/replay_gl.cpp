@@ -13,7 +13,7 @@
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection_gl.h"
-#include "viewer/replay/selection_style.h"
+#include "viewer/replay/replay_style.h"
 #include "viewer/replay/shown_step.h"
 
 namespace {
@@ -41,15 +41,16 @@ bool project(Point p, const ShownMatrices& m, int& x, int& y) {
   return true;
 }
 
-// The outline in its own colour; the diagonals cut before in dark gold, and the pass's
-// new one wide and dark, so that each stands out from the fills below.
-void drawStepSegment(const Segment& s, bool highContrast) {
-  if (s.colour == BLACK) {
+// The outline as the picture draws it (a segment is black until coloured); the
+// diagonals cut before in dark gold, and the pass's new one wide and dark, so that each
+// stands out from the fills below.
+void drawStepSegment(const StepSegment& s, bool highContrast) {
+  if (s.role == SegmentRole::OUTLINE) {
     glLineWidth(replayLineWidth(1, highContrast));
-    drawSegment(s);
+    drawSegment(Segment(s.a, s.b));
     return;
   }
-  const bool fresh = s.colour == ORANGE;
+  const bool fresh = s.role == SegmentRole::NEW_DIAGONAL;
   glLineWidth(replayLineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH, highContrast));
   glPointSize(4);
   colour(fresh ? NEW_DIAGONAL_COLOUR : DIAGONAL_COLOUR);
@@ -124,7 +125,7 @@ void drawReplayScene(const ReplayView& view) {
     vertex(r.b);
   }
   glEnd();
-  for (const Segment& s : step.segments) {
+  for (const StepSegment& s : step.segments) {
     drawStepSegment(s, highContrast);
   }
   drawExplanation(view);

@@ -27,21 +27,19 @@ std::string counted(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (singular ? one : many);
 }
 
-Segment coloured(Point a, Point b, ColourCode colour) {
-  Segment s(a, b);
-  s.colour = colour;
-  return s;
+StepSegment segment(Point a, Point b, SegmentRole role) {
+  return StepSegment{a, b, role};
 }
 
 void addOutline(const RecordTable& ordered, ReplayStep& step) {
   for (int i = 0; i < ordered.count; ++i) {
-    step.segments.push_back(
-        coloured(ordered.entries[i].point, ordered.entries[ordered.next(i)].point, BLACK));
+    step.segments.push_back(segment(ordered.entries[i].point,
+                                    ordered.entries[ordered.next(i)].point, SegmentRole::OUTLINE));
   }
 }
 
 // The ears cut before pass `passes` (all of them for the record's pass count): their
-// diagonals in YELLOW and their triangles in their tints; returns the table after them.
+// diagonals and their triangles in their tints; returns the table after them.
 RecordTable addCutsBefore(const TriangulationRecord& record, int passes, ReplayStep& step) {
   RecordTable table = orderedTable(record);
   for (int k = 0; k < passes; ++k) {
@@ -49,7 +47,7 @@ RecordTable addCutsBefore(const TriangulationRecord& record, int passes, ReplayS
     if (cutsEar(pass, table)) {
       const Point before = table.entries[pass.before].point;
       const Point after = table.entries[pass.after].point;
-      step.segments.push_back(coloured(before, after, YELLOW));
+      step.segments.push_back(segment(before, after, SegmentRole::DIAGONAL));
       step.triangles.push_back({before, table.entries[pass.cut].point, after, earTint(k)});
     }
     applyPass(pass, table);
@@ -87,7 +85,7 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
     step.vertices.push_back({table.entries[i].point, std::to_string(i),
                              i == 0 ? VertexMark::PIVOT : VertexMark::PLAIN});
     if (i > 0) {
-      step.rays.push_back(coloured(table.entries[0].point, table.entries[i].point, BLACK));
+      step.rays.emplace_back(table.entries[0].point, table.entries[i].point);
     }
   }
   if (table.count == 0) {
@@ -173,7 +171,7 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
   const Point before = table.entries[pass.before].point;
   const Point after = table.entries[pass.after].point;
   step.triangles.push_back({before, table.entries[pass.cut].point, after, earFill()});
-  step.segments.push_back(coloured(before, after, ORANGE));
+  step.segments.push_back(segment(before, after, SegmentRole::NEW_DIAGONAL));
   step.vertices[pass.cut].mark = VertexMark::CUT;
   step.vertices[pass.before].mark = pass.beforeEar ? VertexMark::NEW_EAR : VertexMark::NEW_NOT_EAR;
   step.vertices[pass.after].mark = pass.afterEar ? VertexMark::NEW_EAR : VertexMark::NEW_NOT_EAR;
@@ -206,7 +204,7 @@ void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
   const RecordTable table = addCutsBefore(record, passes, step);
   int cutCount = 0;
   for (std::size_t s = static_cast<std::size_t>(ordered.count); s < step.segments.size(); ++s) {
-    const Segment& d = step.segments[s];
+    const StepSegment& d = step.segments[s];
     step.numbers.push_back(
         {Point((d.a.x + d.b.x) * 0.5f, (d.a.y + d.b.y) * 0.5f), std::to_string(++cutCount)});
   }

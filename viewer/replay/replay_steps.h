@@ -21,6 +21,15 @@ struct StepVertex {
   VertexMark mark = VertexMark::PLAIN;
 };
 
+// What a segment of a step is: an edge of the outline, a diagonal cut on an earlier
+// pass, or the one this pass cuts; each is drawn its own way.
+enum class SegmentRole { OUTLINE, DIAGONAL, NEW_DIAGONAL };
+
+struct StepSegment {
+  Point a, b;
+  SegmentRole role = SegmentRole::OUTLINE;
+};
+
 struct StepTriangle {
   Point a, b, c;
   Rgb fill;
@@ -36,8 +45,8 @@ struct ReplayStep {
   int pass = 0;                      // 1, 2, ... on a pass step
   std::vector<std::string> caption;  // one string a line, unwrapped
   std::vector<StepTriangle> triangles;
-  std::vector<Segment> rays;      // from the pivot to every other vertex
-  std::vector<Segment> segments;  // outline BLACK, earlier diagonals YELLOW, new one ORANGE
+  std::vector<Segment> rays;          // from the pivot to every other vertex
+  std::vector<StepSegment> segments;  // the outline, then the diagonals in the order cut
   // The table's entries in table order, then the removed ones; none on the finished
   // step, whose vertices are the segments' ends as in the picture.
   std::vector<StepVertex> vertices;

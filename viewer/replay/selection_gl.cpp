@@ -5,7 +5,7 @@
 #include "viewer/draw/labels.h"
 #include "viewer/input/picking.h"
 #include "viewer/replay/selection.h"
-#include "viewer/replay/selection_style.h"
+#include "viewer/replay/replay_style.h"
 
 namespace {
 

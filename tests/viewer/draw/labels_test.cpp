@@ -31,11 +31,11 @@ TEST(Labels, PentagonShowsEachEntrysIndexAndTypedNumberAfterOrdering) {
     EXPECT_EQ(v.y, want[i].y) << i;
     // Projected as a 1024 x 700 window shows the first view: 100 pixels a unit.
     const WindowPoint p{312 + 100.0 * v.x, 150 + 100.0 * v.y, 0.5};
-    Label label;
-    ASSERT_TRUE(placeLabel(i, ordering.order[i], p, 1024, 700, label)) << i;
+    LabelAnchor label;
+    ASSERT_TRUE(vertexAnchor(i, ordering.order[i], v, p, 1024, 700, label)) << i;
     EXPECT_EQ(label.text, want[i].text);
-    EXPECT_EQ(label.x, want[i].labelX) << i;
-    EXPECT_EQ(label.y, want[i].labelY) << i;
+    EXPECT_EQ(label.x + label.clearance, want[i].labelX) << i;
+    EXPECT_EQ(label.y + label.clearance, want[i].labelY) << i;
   }
 }
 
@@ -67,12 +67,12 @@ TEST(Labels, OnlyForVerticesInTheWindowAndTheDepthRange) {
       {"huge", {1e300, 5, 0.5}, false, 0, 0},
   };
   for (const Case& c : cases) {
-    Label label;
-    ASSERT_EQ(placeLabel(3, 7, c.p, 1024, 700, label), c.shown) << c.name;
+    LabelAnchor label;
+    ASSERT_EQ(vertexAnchor(3, 7, Point(1, 2), c.p, 1024, 700, label), c.shown) << c.name;
     if (c.shown) {
       EXPECT_EQ(label.text, "3 (7.)") << c.name;
-      EXPECT_EQ(label.x, c.x) << c.name;
-      EXPECT_EQ(label.y, c.y) << c.name;
+      EXPECT_EQ(label.x + label.clearance, c.x) << c.name;
+      EXPECT_EQ(label.y + label.clearance, c.y) << c.name;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
 #include "tests/support/scene_text.h"
+#include "tests/support/step_text.h"
 #include "viewer/replay/caption_wrap.h"
 #include "viewer/replay/replay_steps.h"
 
@@ -169,7 +170,7 @@ TEST(ReplaySteps, PassStepPicture) {
   runOn("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n");
   const ReplayStep step = replayStep(triangulationRecord, FIRST_PASS_STEP + 1);
   // The outline, the first diagonal in yellow, this pass's in orange.
-  EXPECT_EQ(segmentsText(step.segments),
+  EXPECT_EQ(stepSegmentsText(step.segments),
             "B 0,0 6,0; B 6,0 3,1; B 3,1 6,6; B 6,6 3,5; B 3,5 0,6; B 0,6 0,0; Y 0,0 3,1; "
             "O 0,0 6,6");
   ASSERT_EQ(step.triangles.size(), 2u);
