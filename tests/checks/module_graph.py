@@ -4,7 +4,9 @@ fuzz/, which sit above it all). A module is a file path without its extension (x
 x.cpp); it depends on every module whose header it includes by a root-relative path.
 
 - No module reaches itself: when two need each other, what they share belongs in a
-  third below both.
+  third below both. No folder reaches itself either.
+- The viewer's folders include one another in one order only (VIEWER_LAYERS, as
+  docs/architecture.md gives it): each includes only folders after it.
 - geometry/, polygon/ and scene/ include no GL and nothing from viewer/.
 - In viewer/, only the GL files (name_gl, name_desktop, name_page and window) include
   GL, GLUT, X or a GL file: the rest is the view_model target, tested without GL.
@@ -19,6 +21,11 @@ root = sys.argv[1] if len(sys.argv) > 1 else "."
 SKIP = {"tests", "bench", "fuzz", "node_modules", ".git"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.M)
 GL_HEADER = re.compile(r"^(GL|X11|emscripten)[/.]")
+
+# The viewer's folders from the top down: the window with the frame, the overlays and the
+# one viewer state; the replay; the input; then the rooms below them all.
+VIEWER_LAYERS = ["viewer", "viewer/replay", "viewer/input", "viewer/camera", "viewer/draw",
+                 "viewer/picture", "viewer/pacing"]
 
 def is_gl_module(module):
     name = os.path.basename(module)
@@ -47,38 +54,55 @@ for folder, folders, files in os.walk(root):
                 faults.append(f"{path}: the core includes {header}")
             if layer == "viewer" and not is_gl_module(module) and reaches_gl:
                 faults.append(f"{path}: a GL-free file includes {header}")
+            if own:
+                here, there = os.path.dirname(module), os.path.dirname(target)
+                if (here in VIEWER_LAYERS and there in VIEWER_LAYERS and
+                        VIEWER_LAYERS.index(there) < VIEWER_LAYERS.index(here)):
+                    faults.append(f"{path}: {here}/ includes {header}, from a folder above it")
 
-# Tarjan's strongly connected components: any of two or more modules is a loop.
-index, low, stack, on_stack, counter = {}, {}, [], set(), [0]
+def loops(graph):
+    """Tarjan's strongly connected components: each of two or more nodes is a loop."""
+    index, low, stack, on_stack, counter, found = {}, {}, [], set(), [0], []
+
+    def visit(v):
+        index[v] = low[v] = counter[0]
+        counter[0] += 1
+        stack.append(v)
+        on_stack.add(v)
+        for w in graph.get(v, ()):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            component = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                component.append(w)
+                if w == v:
+                    break
+            if len(component) > 1:
+                found.append(sorted(component))
+
+    for v in sorted(graph):
+        if v not in index:
+            visit(v)
+    return found
+
 sys.setrecursionlimit(10000)
-
-def visit(v):
-    index[v] = low[v] = counter[0]
-    counter[0] += 1
-    stack.append(v)
-    on_stack.add(v)
-    for w in graph.get(v, ()):
-        if w not in index:
-            visit(w)
-            low[v] = min(low[v], low[w])
-        elif w in on_stack:
-            low[v] = min(low[v], index[w])
-    if low[v] == index[v]:
-        component = []
-        while True:
-            w = stack.pop()
-            on_stack.discard(w)
-            component.append(w)
-            if w == v:
-                break
-        if len(component) > 1:
-            faults.append("include loop: " + " <-> ".join(sorted(component)))
-
-for v in sorted(graph):
-    if v not in index:
-        visit(v)
+folders = {}
+for module, deps in graph.items():
+    here = os.path.dirname(module)
+    folders.setdefault(here, set()).update(
+        os.path.dirname(d) for d in deps if os.path.dirname(d) != here)
+for component in loops(graph):
+    faults.append("include loop: " + " <-> ".join(component))
+for component in loops(folders):
+    faults.append("folder loop: " + " <-> ".join(component))
 
 for fault in faults:
     print(fault)
-print(f"{len(graph)} modules, {len(faults)} faults")
+print(f"{len(graph)} modules in {len(folders)} folders, {len(faults)} faults")
 sys.exit(1 if faults else 0)
