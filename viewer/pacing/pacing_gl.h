@@ -19,9 +19,13 @@ void useNoRasterThreads();
 // redraw unpaced instead, every call drawing, for measuring what a frame costs.
 void startFramePacing();
 
-// The picture may have changed: the next frame is drawn. Every input callback the
-// window registers (viewer/window.cpp) does this after it has run, whatever it did, so
-// a callback needs to call it only for a change that comes from elsewhere.
+// The picture may have changed: the next frame is drawn. This is the one way to ask for
+// a frame. Every input callback the window registers (viewer/window.cpp) does this
+// after it has run, whatever it did, so only a change that comes from elsewhere (the
+// page's new polygon, a step chosen in its table) calls it. The one other request, the
+// mouse callbacks' glutPostRedisplay after a press, a release or a drag step
+// (input/mouse_gl.cpp), is theirs as the window's mouse has always had it; the frame it
+// asks for is the one this already allows.
 void markPictureChanged();
 
 // Called at the start of every frame. Waits until a frame is needed and may begin, and
