@@ -3,7 +3,7 @@
 // end is an entered point, the scene corners, the shape of the console text, and that
 // the triangulation record agrees with the trace and the scene, and that each verdict
 // it keeps is isDiagonal's on the table of its moment. For points in general
-// position (tests/support/triangulation_check.h), what is drawn must be a triangulation,
+// position (tests/support/checks/triangulation_check.h), what is drawn must be a triangulation,
 // judged exactly.
 #include <cmath>
 #include <cstdint>
@@ -17,8 +17,8 @@
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "tests/support/console_run.h"
-#include "tests/support/triangulation_check.h"
-#include "tests/support/verdict_check.h"
+#include "tests/support/checks/triangulation_check.h"
+#include "tests/support/checks/verdict_check.h"
 #include "viewer/replay/replay_steps.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/x_session.h"
+#include "tests/support/window/x_session.h"
 
 namespace {
 

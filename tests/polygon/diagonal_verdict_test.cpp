@@ -4,8 +4,8 @@
 
 #include "polygon/diagonal_verdict.h"
 #include "polygon/ear_test.h"
+#include "tests/support/checks/verdict_check.h"
 #include "tests/support/fixtures.h"
-#include "tests/support/verdict_check.h"
 
 namespace {
 

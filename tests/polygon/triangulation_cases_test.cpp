@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/checks/triangulation_check.h"
 #include "tests/support/console_run.h"
 #include "tests/support/scene_text.h"
-#include "tests/support/triangulation_check.h"
 
 namespace {
 

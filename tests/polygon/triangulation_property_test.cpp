@@ -1,6 +1,6 @@
 // An independent check of whole triangulations: point sets in general position go
 // through the ordering and the ear clipping, and the result is judged exactly from the
-// scene alone (tests/support/triangulation_check.h). Besides general sets, slivers:
+// scene alone (tests/support/checks/triangulation_check.h). Besides general sets, slivers:
 // points near a line, nearly on one ray from the pivot, and fans of nearly equal
 // directions, where a crossing at a shallow angle is easy to miss and rounding decides
 // the order.
@@ -14,11 +14,11 @@
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "polygon/outline.h"
+#include "tests/support/checks/record_check.h"
+#include "tests/support/checks/triangulation_check.h"
+#include "tests/support/checks/verdict_check.h"
 #include "tests/support/fixtures.h"
-#include "tests/support/record_check.h"
 #include "tests/support/trace.h"
-#include "tests/support/triangulation_check.h"
-#include "tests/support/verdict_check.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "tests/support/checks/record_check.h"
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
-#include "tests/support/record_check.h"
 
 namespace {
 

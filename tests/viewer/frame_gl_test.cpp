@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "polygon/ordering.h"
-#include "tests/support/gl_fixture.h"
+#include "tests/support/window/gl_fixture.h"
 
 namespace {
 

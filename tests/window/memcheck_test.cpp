@@ -15,7 +15,7 @@
 #include "tests/support/console_text.h"
 #include "tests/support/examples.h"
 #include "tests/support/files.h"
-#include "tests/support/x_session.h"
+#include "tests/support/window/x_session.h"
 
 namespace {
 

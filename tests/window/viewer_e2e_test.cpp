@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/support/console_run.h"
-#include "tests/support/viewer_fixture.h"
-#include "tests/support/x_session.h"
+#include "tests/support/window/viewer_fixture.h"
+#include "tests/support/window/x_session.h"
 
 namespace {
 

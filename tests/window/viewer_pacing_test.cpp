@@ -23,7 +23,7 @@
 #include <X11/keysym.h>
 
 #include "tests/support/examples.h"
-#include "tests/support/x_session.h"
+#include "tests/support/window/x_session.h"
 
 namespace {
 

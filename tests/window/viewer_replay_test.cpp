@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/viewer_fixture.h"
-#include "tests/support/x_session.h"
+#include "tests/support/window/viewer_fixture.h"
+#include "tests/support/window/x_session.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "polygon/ordering.h"
-#include "tests/support/gl_fixture.h"
+#include "tests/support/window/gl_fixture.h"
 #include "viewer/draw/glyph_atlas_gl.h"
 #include "viewer/draw/primitives_gl.h"
 

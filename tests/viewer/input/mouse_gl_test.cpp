@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/support/gl_fixture.h"
+#include "tests/support/window/gl_fixture.h"
 
 namespace {
 

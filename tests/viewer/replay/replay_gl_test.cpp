@@ -7,7 +7,7 @@
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "polygon/outline.h"
-#include "tests/support/gl_fixture.h"
+#include "tests/support/window/gl_fixture.h"
 #include "viewer/replay/replay_steps.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "console_text.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
+#include "tests/support/console_text.h"
 #include "viewer/replay/replay_steps.h"
 
 // Bit for bit, so that NaN positions compare too.

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "examples.h"
-#include "x_session.h"
+#include "tests/support/examples.h"
+#include "tests/support/window/x_session.h"
 
 constexpr int WIDTH = 1024, HEIGHT = 700;
 

@@ -1,7 +1,7 @@
 // GoogleTest before any X header: Xlib's macros (None, Bool) break its templates.
 #include <gtest/gtest.h>
 
-#include "x_session.h"
+#include "tests/support/window/x_session.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>

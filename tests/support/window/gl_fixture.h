@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/support/fixtures.h"
-#include "tests/support/x_session.h"
+#include "tests/support/window/x_session.h"
 #include "viewer/callbacks_gl.h"
 #include "viewer/camera/camera_gl.h"
 #include "viewer/camera/view_state.h"
