@@ -16,9 +16,9 @@
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
-#include "tests/support/console_run.h"
 #include "tests/support/checks/triangulation_check.h"
 #include "tests/support/checks/verdict_check.h"
+#include "tests/support/console_run.h"
 #include "viewer/replay/replay_steps.h"
 
 namespace {
@@ -105,9 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ReplayStep last = replayStep(triangulationRecord, stepCount(triangulationRecord) - 1);
   require(last.segments.size() == scene.segments.size(), "the last step has the scene's segments");
   for (std::size_t i = 0; i < last.segments.size(); ++i) {
-    const Segment& a = last.segments[i];
+    const StepSegment& a = last.segments[i];
     const Segment& b = scene.segments[i];
-    require(a.colour == b.colour && std::memcmp(&a.a, &b.a, sizeof a.a) == 0 &&
+    // The outline is drawn in black, the diagonals in yellow.
+    const ColourCode colour = a.role == SegmentRole::OUTLINE ? BLACK : YELLOW;
+    require(colour == b.colour && std::memcmp(&a.a, &b.a, sizeof a.a) == 0 &&
                 std::memcmp(&a.b, &b.b, sizeof a.b) == 0,
             "the last step draws the scene");
   }
