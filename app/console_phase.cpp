@@ -142,4 +142,5 @@ void resetPolygonState() {
   scene.minCorner = Scene{}.minCorner;
   scene.maxCorner = Scene{}.maxCorner;
   triangulationRecord = TriangulationRecord{};
+  markRewritten(triangulationRecord);
 }

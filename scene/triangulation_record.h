@@ -72,9 +72,9 @@ struct ClippingRecord {
 struct TriangulationRecord {
   OrderingRecord ordering;
   ClippingRecord clipping;
-  // Which writing this is: every write of either part takes a number no earlier write
-  // in the process had, so that what a reader worked out from one record is never
-  // taken for another's (0: never written).
+  // Which writing this is: every write (the console phase's reset, the ordering, the
+  // clipping) takes a number no earlier write in the process had, so that what a reader
+  // worked out from one record is never taken for another's (0: as it starts).
   std::uint64_t revision = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "viewer/camera/camera_gl.h"
 #include "viewer/frame_gl.h"
 #include "viewer/input/help_lines.h"
+#include "viewer/input/key_bindings.h"
 #include "viewer/input/mouse_gl.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection.h"
@@ -19,6 +20,8 @@ static_assert(SPECIAL_KEY_F1 == GLUT_KEY_F1, "the bindings name special keys by 
 static_assert(SPECIAL_KEY_LEFT == GLUT_KEY_LEFT && SPECIAL_KEY_RIGHT == GLUT_KEY_RIGHT &&
                   SPECIAL_KEY_HOME == GLUT_KEY_HOME && SPECIAL_KEY_END == GLUT_KEY_END,
               "the bindings name special keys by GLUT's codes");
+
+namespace {
 
 // The window draws a frame after every input callback (viewer/window.cpp), so no action
 // asks for one itself.
@@ -47,6 +50,8 @@ void performAction(KeyAction action) {
       break;
   }
 }
+
+}  // namespace
 
 void keyboard(unsigned char key, int, int) {
   performAction(actionForCharacter(key));

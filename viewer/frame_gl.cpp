@@ -51,5 +51,5 @@ void display() {
 }
 
 int pictureStrip(const ViewerState& state) {
-  return state.replay.active ? captionStrip(replayCaptionFont(state.overlays.highContrast)) : 0;
+  return state.replay.active ? replayStrip(state.overlays.highContrast) : 0;
 }

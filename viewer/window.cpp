@@ -68,7 +68,10 @@ void showNewPolygon(bool keepView) {
     ReplayState& replay = viewerState.replay;
     replay.step = std::min(replay.step, stepCount(triangulationRecord) - 1);
   } else {
+    // A picture asked for is still taken: of the new polygon, by the next frame.
+    const bool pictureRequested = viewerState.pictureRequested;
     resetViewerState();
+    viewerState.pictureRequested = pictureRequested;
     resetView();
   }
   markPictureChanged();  // a new picture, and no input callback to tell the frame

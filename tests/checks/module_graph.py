@@ -6,7 +6,7 @@ x.cpp); it depends on every module whose header it includes by a root-relative p
 - No module reaches itself: when two need each other, what they share belongs in a
   third below both. No folder reaches itself either.
 - The viewer's folders include one another in one order only (VIEWER_LAYERS, as
-  docs/architecture.md gives it): each includes only folders after it.
+  docs/architecture.md gives it): each includes only folders of the layers below it.
 - geometry/, polygon/ and scene/ include no GL and nothing from viewer/.
 - In viewer/, only the GL files (name_gl, name_desktop, name_page and window) include
   GL, GLUT, X or a GL file: the rest is the view_model target, tested without GL.
@@ -23,9 +23,11 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.M)
 GL_HEADER = re.compile(r"^(GL|X11|emscripten)[/.]")
 
 # The viewer's folders from the top down: the window with the frame, the overlays and the
-# one viewer state; the replay; the input; then the rooms below them all.
-VIEWER_LAYERS = ["viewer", "viewer/replay", "viewer/input", "viewer/camera", "viewer/draw",
-                 "viewer/picture", "viewer/pacing"]
+# one viewer state; the replay; the input; then the rooms below them all, of which none
+# includes another.
+VIEWER_LAYERS = [["viewer"], ["viewer/replay"], ["viewer/input"],
+                 ["viewer/camera", "viewer/draw", "viewer/picture", "viewer/pacing"]]
+LAYER_OF = {folder: rank for rank, layer in enumerate(VIEWER_LAYERS) for folder in layer}
 
 def is_gl_module(module):
     name = os.path.basename(module)
@@ -56,9 +58,9 @@ for folder, folders, files in os.walk(root):
                 faults.append(f"{path}: a GL-free file includes {header}")
             if own:
                 here, there = os.path.dirname(module), os.path.dirname(target)
-                if (here in VIEWER_LAYERS and there in VIEWER_LAYERS and
-                        VIEWER_LAYERS.index(there) < VIEWER_LAYERS.index(here)):
-                    faults.append(f"{path}: {here}/ includes {header}, from a folder above it")
+                if (here != there and here in LAYER_OF and there in LAYER_OF and
+                        LAYER_OF[there] <= LAYER_OF[here]):
+                    faults.append(f"{path}: {here}/ includes {header}, which is not below it")
 
 def loops(graph):
     """Tarjan's strongly connected components: each of two or more nodes is a loop."""

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scene_text.h"
+#include "tests/support/scene_text.h"
 #include "viewer/replay/replay_steps.h"
 
 // A step's segments as the scene's are written: "B" the outline, "Y" a diagonal cut

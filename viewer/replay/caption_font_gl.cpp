@@ -22,3 +22,7 @@ const CaptionFont& replayCaptionFont(bool highContrast) {
 void* replayCaptionGlutFont(bool highContrast) {
   return highContrast ? LARGE_CAPTION_FONT : CAPTION_FONT;
 }
+
+int replayStrip(bool highContrast) {
+  return captionStrip(replayCaptionFont(highContrast));
+}

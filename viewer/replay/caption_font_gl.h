@@ -7,3 +7,7 @@
 // freeglut font that draws it.
 const CaptionFont& replayCaptionFont(bool highContrast);
 void* replayCaptionGlutFont(bool highContrast);
+
+// The strip the replay keeps free for its caption in that font (captionStrip), which its
+// picture is squashed below.
+int replayStrip(bool highContrast);

@@ -40,10 +40,6 @@ int captionStrip(const CaptionFont& font) {
          CAPTION_INSET;
 }
 
-Squash replaySquash(int windowHeight, const CaptionFont& font) {
-  return squashBelow(captionStrip(font), windowHeight);
-}
-
 int helpPanelTop(int windowHeight, int captionLines, const CaptionFont& font) {
   if (captionLines <= 0) {
     return windowHeight - PANEL_MARGIN;

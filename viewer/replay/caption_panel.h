@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "viewer/camera/squash.h"
-
 // Where the replay's caption and its panel go, and where the help panel goes below it,
 // in window pixels from the lower left corner. The caption is written in a fixed-width
 // font, so its size follows from its lines alone.
@@ -52,9 +50,6 @@ int captionWidth(int windowWidth);
 // on every step, so that the picture does not jump.
 constexpr int CAPTION_RESERVE_LINES = 5;
 int captionStrip(const CaptionFont& font = fixedCaptionFont());
-
-// The replay's picture squashed below that strip in a window windowHeight pixels high.
-Squash replaySquash(int windowHeight, const CaptionFont& font = fixedCaptionFont());
 
 // The top edge of the help panel: PANEL_MARGIN below the window's top, or below the
 // caption's panel when a caption of captionLines lines is shown (0: none).

@@ -14,7 +14,6 @@ HeldVerdict hold(const RecordTable& table, const DiagonalVerdict& v, int a, int 
   if (v.kind == VerdictKind::CONE_AT_A || v.kind == VerdictKind::CONE_AT_B) {
     const int at = v.kind == VerdictKind::CONE_AT_A ? a : b;
     if (table.holds(at)) {
-      h.coneAt = id(at);
       h.conePrev = id(table.prev(at));
       h.coneNext = id(table.next(at));
     }

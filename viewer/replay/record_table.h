@@ -14,12 +14,12 @@
 
 // A verdict with its table indices turned into ordered ids (the entries' indices in the
 // ordered table, which stay valid across cuts): the candidate's ends, the failing cone's
-// end with its two neighbours at that moment, and the blocking edge's ends. -1 where
-// the verdict names none.
+// end's two neighbours at that moment, and the blocking edge's ends. -1 where the
+// verdict names none.
 struct HeldVerdict {
   VerdictKind kind = VerdictKind::DIAGONAL;
   int a = -1, b = -1;
-  int coneAt = -1, conePrev = -1, coneNext = -1;
+  int conePrev = -1, coneNext = -1;
   int j = -1, k = -1;
 };
 

@@ -12,8 +12,8 @@
 #include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/replay_steps.h"
-#include "viewer/replay/selection_gl.h"
 #include "viewer/replay/replay_style.h"
+#include "viewer/replay/selection_gl.h"
 #include "viewer/replay/shown_step.h"
 
 namespace {
@@ -102,8 +102,7 @@ void drawReplayScene(const ReplayView& view) {
   glGetIntegerv(GL_MATRIX_MODE, &mode);
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  squashProjection(replaySquash(viewport[3], replayCaptionFont(highContrast)), projection,
-                   squashed);
+  squashProjection(squashBelow(replayStrip(highContrast), viewport[3]), projection, squashed);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(squashed);
   glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
@@ -157,7 +156,7 @@ void drawReplayText(const ReplayView& view) {
   // they were.
   glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
   // As the scene drew.
-  const ShownMatrices m = shownMatrices(captionStrip(replayCaptionFont(view.highContrast)));
+  const ShownMatrices m = shownMatrices(replayStrip(view.highContrast));
   const GLint* viewport = m.viewport;
   // Labels by default where the step is not crowded; l shows them on every step.
   if (step.labelsByDefault || view.labels) {

@@ -13,14 +13,6 @@ std::string number(float value) {
   return text;
 }
 
-std::string list(const std::vector<int>& entries) {
-  std::string text;
-  for (int entry : entries) {
-    text += (text.empty() ? "" : " ") + std::to_string(entry);
-  }
-  return text;
-}
-
 // "1 trokut", "2 trokuta", "21 trokut", "11 trokuta".
 std::string counted(int n, const char* one, const char* many) {
   const bool singular = n % 10 == 1 && n % 100 != 11;
@@ -132,7 +124,7 @@ void outlineStep(const TriangulationRecord& record, ReplayStep& step) {
   }
   step.caption.push_back("obris i prvi test uha: zeleno teme je uho, crveno nije");
   step.caption.push_back("uho: spojnica njegovih susjeda je dijagonala mnogokuta");
-  step.caption.push_back(ears.empty() ? "nijedno teme nije uho" : "uha: " + list(ears));
+  step.caption.push_back(ears.empty() ? "nijedno teme nije uho" : "uha: " + entryList(ears));
 }
 
 void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
@@ -156,7 +148,7 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
 
   std::string head = "prolaz " + std::to_string(step.pass) + ":";
   if (!step.passedOver.empty()) {
-    head += " preskoceni " + list(step.passedOver) + ",";
+    head += " preskoceni " + entryList(step.passedOver) + ",";
   }
   const bool cut = cutsEar(pass, table);
   if (!cut) {
@@ -226,6 +218,14 @@ void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
 }
 
 }  // namespace
+
+std::string entryList(const std::vector<int>& entries) {
+  std::string text;
+  for (int entry : entries) {
+    text += (text.empty() ? "" : " ") + std::to_string(entry);
+  }
+  return text;
+}
 
 std::vector<std::string> shownCaption(const ReplayStep& step, bool labelsOn) {
   std::vector<std::string> lines = step.caption;

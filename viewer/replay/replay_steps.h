@@ -64,6 +64,9 @@ constexpr const char* LABELS_OFF_LINE =
 // Steps 0 .. stepCount - 1: typed points, ordering, outline, the passes, finished.
 int stepCount(const TriangulationRecord& record);
 
+// Table entries as the caption and the step table list them: "0 3 4".
+std::string entryList(const std::vector<int>& entries);
+
 // Moving past either end stays at that end.
 int stepForward(int step, int count);
 int stepBack(int step);

@@ -4,8 +4,8 @@
 #include "viewer/draw/immediate_gl.h"
 #include "viewer/draw/labels.h"
 #include "viewer/input/picking.h"
-#include "viewer/replay/selection.h"
 #include "viewer/replay/replay_style.h"
+#include "viewer/replay/selection.h"
 
 namespace {
 

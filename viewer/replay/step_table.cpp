@@ -27,9 +27,7 @@ std::vector<StepRow> stepTable(const TriangulationRecord& record) {
     const PassRecord& pass = record.clipping.passes[k];
     StepRow& row = rows[FIRST_PASS_STEP + k];
     row.shows = "prolaz " + std::to_string(k + 1);
-    for (int i : passedOver(record.clipping, pass)) {
-      row.printed += (row.printed.empty() ? "" : " ") + std::to_string(i);
-    }
+    row.printed = entryList(passedOver(record.clipping, pass));
     if (!table.holds(pass.cut)) {
       row.ear = "nema uha";
       continue;

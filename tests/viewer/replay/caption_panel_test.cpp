@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "viewer/camera/squash.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/replay/caption_panel.h"
 
@@ -51,16 +52,16 @@ TEST(HelpPanelTop, BelowTheReplayCaption) {
 // The first view's top edge comes down to the bottom of the caption's strip: the panel
 // of five lines (95 px in a 700 px window) with a 4 px inset above and a 4 px gap below.
 TEST(ReplaySquash, TheFirstViewsTopEdgeEndsWhereTheCaptionsStripEnds) {
-  const Squash squash = replaySquash(700);
+  const Squash squash = squashBelow(captionStrip(), 700);
   const auto windowY = [&](double ndcY) {
     return (squash.scale * ndcY + squash.shift + 1) / 2 * 700;
   };
   EXPECT_NEAR(windowY(1), 700 - 103, 1e-9);
   EXPECT_NEAR(windowY(-1), 0, 1e-9) << "the bottom edge stays";
   EXPECT_NEAR(squash.scale, 597.0 / 700, 1e-12) << "x shrinks as much, about the middle";
-  const Squash low = replaySquash(120);
+  const Squash low = squashBelow(captionStrip(), 120);
   EXPECT_EQ(low.scale, 0.5) << "a low window keeps half its height for the picture";
-  EXPECT_EQ(replaySquash(0).scale, 1);
+  EXPECT_EQ(squashBelow(captionStrip(), 0).scale, 1);
 
   const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   double out[16];
