@@ -19,14 +19,10 @@ std::string counted(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (singular ? one : many);
 }
 
-StepSegment segment(Point a, Point b, SegmentRole role) {
-  return StepSegment{a, b, role};
-}
-
 void addOutline(const RecordTable& ordered, ReplayStep& step) {
   for (int i = 0; i < ordered.count; ++i) {
-    step.segments.push_back(segment(ordered.entries[i].point,
-                                    ordered.entries[ordered.next(i)].point, SegmentRole::OUTLINE));
+    step.segments.push_back(
+        {ordered.entries[i].point, ordered.entries[ordered.next(i)].point, SegmentRole::OUTLINE});
   }
 }
 
@@ -39,7 +35,7 @@ RecordTable addCutsBefore(const TriangulationRecord& record, int passes, ReplayS
     if (cutsEar(pass, table)) {
       const Point before = table.entries[pass.before].point;
       const Point after = table.entries[pass.after].point;
-      step.segments.push_back(segment(before, after, SegmentRole::DIAGONAL));
+      step.segments.push_back({before, after, SegmentRole::DIAGONAL});
       step.triangles.push_back({before, table.entries[pass.cut].point, after, earTint(k)});
     }
     applyPass(pass, table);
@@ -163,7 +159,7 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
   const Point before = table.entries[pass.before].point;
   const Point after = table.entries[pass.after].point;
   step.triangles.push_back({before, table.entries[pass.cut].point, after, earFill()});
-  step.segments.push_back(segment(before, after, SegmentRole::NEW_DIAGONAL));
+  step.segments.push_back({before, after, SegmentRole::NEW_DIAGONAL});
   step.vertices[pass.cut].mark = VertexMark::CUT;
   step.vertices[pass.before].mark = pass.beforeEar ? VertexMark::NEW_EAR : VertexMark::NEW_NOT_EAR;
   step.vertices[pass.after].mark = pass.afterEar ? VertexMark::NEW_EAR : VertexMark::NEW_NOT_EAR;
