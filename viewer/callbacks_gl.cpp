@@ -11,6 +11,7 @@
 #include "viewer/input/help_lines.h"
 #include "viewer/input/key_bindings.h"
 #include "viewer/input/mouse_gl.h"
+#include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection.h"
 #include "viewer/replay/selection_gl.h"
@@ -27,7 +28,8 @@ namespace {
 // asks for one itself.
 void performAction(KeyAction action) {
   ViewerState& state = viewerState;
-  if (applyReplayAction(action, stepCount(triangulationRecord), state.replay) ||
+  if (applyPredictionAction(action, triangulationRecord, state.prediction, state.replay) ||
+      applyReplayAction(action, stepCount(triangulationRecord), state.replay) ||
       applySelectionAction(action, triangulationRecord, state.replay) ||
       applyToggle(action, state.overlays)) {
     return;
@@ -54,7 +56,11 @@ void performAction(KeyAction action) {
 }  // namespace
 
 void keyboard(unsigned char key, int, int) {
-  performAction(actionForCharacter(key));
+  performAction(actionForCharacter(key, viewerState.prediction.active));
+}
+
+void startPrediction() {
+  performAction(KeyAction::PREDICTION_START);
 }
 
 void specialKey(int key, int, int) {
@@ -62,8 +68,19 @@ void specialKey(int key, int, int) {
 }
 
 void mouse(int button, int state, int x, int y) {
-  if (mouseButton(viewerState.mouse, button, state, x, y)) {
+  if (!mouseButton(viewerState.mouse, button, state, x, y)) {
+    return;
+  }
+  PredictionState& prediction = viewerState.prediction;
+  if (!prediction.active) {
     selectReplayVertexAt(viewerState.replay, triangulationRecord, pictureStrip(viewerState), x, y);
+    return;
+  }
+  // In the prediction mode a click on a vertex is the answer.
+  ReplayState clicked = viewerState.replay;
+  clicked.selected = -1;
+  if (selectReplayVertexAt(clicked, triangulationRecord, pictureStrip(viewerState), x, y)) {
+    answerPrediction(clicked.selected, triangulationRecord, prediction, viewerState.replay);
   }
 }
 

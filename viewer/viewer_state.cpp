@@ -10,6 +10,11 @@ void resetViewerState() {
 }
 
 ReplayView replayView(ViewerState& state) {
-  return ReplayView{state.shown, triangulationRecord, state.replay, state.overlays.highContrast,
-                    state.overlays.labels};
+  const bool predicting = state.prediction.active;
+  return ReplayView{state.shown,
+                    triangulationRecord,
+                    state.replay,
+                    state.overlays.highContrast,
+                    state.overlays.labels || predicting,  // the answers are the labels
+                    predicting ? &state.prediction : nullptr};
 }

@@ -3,6 +3,7 @@
 #include "scene/triangulation_record.h"
 #include "viewer/input/mouse_state.h"
 #include "viewer/overlay_state.h"
+#include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/shown_step.h"
 
@@ -13,6 +14,7 @@
 struct ViewerState {
   OverlayState overlays;
   ReplayState replay;
+  PredictionState prediction;  // z: guess the next ear; drives the replay while on
   MouseState mouse;
   bool pictureRequested = false;  // p: the next frame, once drawn, saves itself
   ShownStep shown;

@@ -21,17 +21,28 @@ const std::vector<KeyBinding>& keyBindings() {
       {"", SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE, "End", "kraj koraka: gotova slika"},
       {"\t", NO_SPECIAL_KEY, KeyAction::REPLAY_EXPLAIN, "Tab, klik na teme",
        "zasto je teme uho ili nije"},
+      {"zZ", NO_SPECIAL_KEY, KeyAction::PREDICTION_START, "z",
+       "pogodi uho: koje teme ce biti odrezano sljedece"},
+      {"\r", NO_SPECIAL_KEY, KeyAction::PREDICTION_ANSWER, "Enter",
+       "pogadanje: odgovor temenom odabranim s Tab"},
+      {"\x1b", NO_SPECIAL_KEY, KeyAction::PREDICTION_LEAVE, "Esc u pogadanju",
+       "izlaz iz pogadanja (q i dalje zatvara program)", true},
   };
   return table;
 }
 
-KeyAction actionForCharacter(unsigned char key) {
+KeyAction actionForCharacter(unsigned char key, bool predicting) {
   if (key == 0) {
     return KeyAction::NONE;  // strchr would find the characters' terminator
   }
-  for (const KeyBinding& b : keyBindings()) {
-    if (std::strchr(b.characters, key) != nullptr) {
-      return b.action;
+  for (const bool modeRows : {true, false}) {
+    if (modeRows && !predicting) {
+      continue;
+    }
+    for (const KeyBinding& b : keyBindings()) {
+      if (b.predictionOnly == modeRows && std::strchr(b.characters, key) != nullptr) {
+        return b.action;
+      }
     }
   }
   return KeyAction::NONE;
@@ -42,7 +53,7 @@ KeyAction actionForSpecialKey(int key) {
     return KeyAction::NONE;
   }
   for (const KeyBinding& b : keyBindings()) {
-    if (b.specialKey == key) {
+    if (b.specialKey == key && !b.predictionOnly) {
       return b.action;
     }
   }

@@ -15,11 +15,14 @@ enum class KeyAction {
   TOGGLE_CONTRAST,
   SAVE_PICTURE,
   QUIT,
-  REPLAY_FORWARD,  // the algorithm's replay: one step on (from the picture: the first)
-  REPLAY_BACK,     // one step back (from the picture: the last)
-  REPLAY_FIRST,    // its first step
-  REPLAY_LEAVE,    // back to the picture
-  REPLAY_EXPLAIN,  // on a step with ear flags: select the next vertex, to say why
+  REPLAY_FORWARD,     // the algorithm's replay: one step on (from the picture: the first)
+  REPLAY_BACK,        // one step back (from the picture: the last)
+  REPLAY_FIRST,       // its first step
+  REPLAY_LEAVE,       // back to the picture
+  REPLAY_EXPLAIN,     // on a step with ear flags: select the next vertex, to say why
+  PREDICTION_START,   // guess the next ear: the first pass's question
+  PREDICTION_ANSWER,  // answer it with the vertex Tab chose
+  PREDICTION_LEAVE,   // back to the picture, from the prediction mode only
 };
 
 // Special keys by the codes the window system reports them with (GLUT_KEY_*; the
@@ -37,9 +40,13 @@ struct KeyBinding {
   KeyAction action;
   const char* keyNames;  // the keys as the help names them
   const char* meaning;   // what it does, in the help's words
+  // A key that means this only in the prediction mode (Esc), and its table's action
+  // elsewhere.
+  bool predictionOnly = false;
 };
 
 const std::vector<KeyBinding>& keyBindings();
 
-KeyAction actionForCharacter(unsigned char key);
+// In the prediction mode its own rows come first.
+KeyAction actionForCharacter(unsigned char key, bool predicting = false);
 KeyAction actionForSpecialKey(int key);

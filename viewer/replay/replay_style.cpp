@@ -44,6 +44,8 @@ Rgb markColour(VertexMark mark) {
       return {1, 0.5f, 0};
     case VertexMark::REMOVED:
       return {0.6f, 0.6f, 0.6f};
+    case VertexMark::CHOSEN:
+      return SELECTED_RING;
     case VertexMark::PLAIN:
       break;
   }
@@ -65,6 +67,7 @@ float markSize(VertexMark mark) {
       return 10;
     case VertexMark::PIVOT:
     case VertexMark::CUT:
+    case VertexMark::CHOSEN:
       break;
   }
   return 12;

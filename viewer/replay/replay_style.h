@@ -15,6 +15,7 @@ enum class VertexMark {
   NEW_EAR,      // a neighbour of the cut whose flag was taken anew: an ear now
   NEW_NOT_EAR,  // a neighbour of the cut whose flag was taken anew: no ear now
   REMOVED,      // cut on an earlier pass, no longer in the table
+  CHOSEN,       // chosen with Tab as the answer to the prediction mode's question
 };
 
 // The fill of the ear cut on a pass step, and the light tint of the k-th cut ear.

@@ -19,6 +19,49 @@ const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record
   return kept.shown;
 }
 
+PredictionKey predictionKey(const PredictionState* state) {
+  if (state == nullptr) {
+    return PredictionKey{};
+  }
+  return PredictionKey{state->active, state->pass, state->selected, state->isAnswered(),
+                       state->isAnswered() ? state->answer[state->pass] : -1};
+}
+
+bool questionWaits(const TriangulationRecord& record, const PredictionState& prediction) {
+  return prediction.active && !prediction.onScore(record) && !prediction.isAnswered() &&
+         rightAnswer(record, prediction.pass) >= 0;
+}
+
+const ReplayStep& currentQuestion(ShownStep& kept, const TriangulationRecord& record, int step,
+                                  int chosen) {
+  const StepKey key = keyOf(record, step);
+  if (kept.questionFor != key || kept.questionChosen != chosen) {
+    kept.question = questionPicture(currentStep(kept, record, step), chosen);
+    kept.questionFor = key;
+    kept.questionChosen = chosen;
+  }
+  return kept.question;
+}
+
+const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
+                                               const PredictionState& prediction, int windowWidth,
+                                               const CaptionFont& font) {
+  // Keyed as the step's caption is, with the mode's state in place of the selection; a
+  // step's caption computed afterwards finds the key changed.
+  const StepKey key = keyOf(record, -2);
+  const PredictionKey mode = predictionKey(&prediction);
+  if (kept.wrappedFor != key || kept.wrappedWidth != windowWidth || kept.wrappedFont != &font ||
+      kept.wrappedPrediction != mode) {
+    kept.captionLines =
+        wrapCaption(predictionCaption(record, prediction), captionWidth(windowWidth), font.width);
+    kept.wrappedFor = key;
+    kept.wrappedWidth = windowWidth;
+    kept.wrappedFont = &font;
+    kept.wrappedPrediction = mode;
+  }
+  return kept.captionLines;
+}
+
 const Explanation& currentExplanation(ShownStep& kept, const TriangulationRecord& record, int step,
                                       int selected) {
   const StepKey key = keyOf(record, step);

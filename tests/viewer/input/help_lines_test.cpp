@@ -34,6 +34,9 @@ TEST(KeyBindings, EveryKeyOfTheWindowDoesItsAction) {
       {"Home", true, SPECIAL_KEY_HOME, KeyAction::REPLAY_FIRST},
       {"End", true, SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE},
       {"Tab", false, '\t', KeyAction::REPLAY_EXPLAIN},
+      {"z", false, 'z', KeyAction::PREDICTION_START},
+      {"Z", false, 'Z', KeyAction::PREDICTION_START},
+      {"Enter", false, '\r', KeyAction::PREDICTION_ANSWER},
       // Caps Lock or a held Shift gives the capitals: each letter does the same.
       {"H", false, 'H', KeyAction::TOGGLE_HELP},
       {"L", false, 'L', KeyAction::TOGGLE_LABELS},
@@ -55,6 +58,16 @@ TEST(KeyBindings, EveryKeyOfTheWindowDoesItsAction) {
   }
 }
 
+// In the prediction mode Esc leaves the mode; q still quits, and the other keys keep
+// their actions.
+TEST(KeyBindings, EscLeavesThePredictionModeOnly) {
+  EXPECT_EQ(actionForCharacter(27, true), KeyAction::PREDICTION_LEAVE);
+  EXPECT_EQ(actionForCharacter(27, false), KeyAction::QUIT);
+  EXPECT_EQ(actionForCharacter('q', true), KeyAction::QUIT);
+  EXPECT_EQ(actionForCharacter(' ', true), KeyAction::REPLAY_FORWARD);
+  EXPECT_EQ(actionForCharacter('\t', true), KeyAction::REPLAY_EXPLAIN);
+}
+
 TEST(HelpLines, EveryKeyAndMouseBindingOnceInTheFontsLetters) {
   const std::vector<HelpLine> lines = helpLines();
   const HelpLine want[] = {
@@ -70,6 +83,9 @@ TEST(HelpLines, EveryKeyAndMouseBindingOnceInTheFontsLetters) {
       {"Home", "prvi korak: upisane tocke"},
       {"End", "kraj koraka: gotova slika"},
       {"Tab, klik na teme", "zasto je teme uho ili nije"},
+      {"z", "pogodi uho: koje teme ce biti odrezano sljedece"},
+      {"Enter", "pogadanje: odgovor temenom odabranim s Tab"},
+      {"Esc u pogadanju", "izlaz iz pogadanja (q i dalje zatvara program)"},
       {"lijevi gumb", "pomakni sliku"},
       {"srednji gumb", "okreni pogled oko osi gledanja"},
       {"desni gumb, lijevi sa srednjim", "dolje udalji, gore priblizi"},
