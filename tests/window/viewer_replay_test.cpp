@@ -15,8 +15,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/console_run.h"
 #include "tests/support/window/viewer_fixture.h"
 #include "tests/support/window/x_session.h"
+#include "viewer/replay/caption_panel.h"
+#include "viewer/replay/caption_wrap.h"
+#include "viewer/replay/prediction.h"
+#include "viewer/replay/record_table.h"
 
 namespace {
 
@@ -399,6 +404,121 @@ TEST_F(Replay, InHighContrastAClickSelectsTheVertexUnderIt) {
   click(px - 3, py + 2);
   EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == tabbed; }, 20))
       << "a click on vertex 3 shows what Tab to it shows";
+}
+
+// ---- The prediction mode (z): guess the next ear ----
+
+// The mode's caption as the window should show it, worked out in this process from the
+// same input: the program's own wording, wrapped for the fixture's window.
+class PredictionWindow : public Replay {
+ protected:
+  void openPolygon(const std::string& input) {
+    runOn(input);
+    record_ = triangulationRecord;
+    open(input);
+    glyphs_ = glyphTable(server_);
+  }
+  std::vector<std::string> want() const {
+    return wrapCaption(predictionCaption(record_, state_), captionWidth(WIDTH),
+                       fixedCaptionFont().width);
+  }
+  // A key pressed in the window and in the mode's state here alike.
+  Image press(KeySym k, KeyAction action, const Image& before) {
+    applyPredictionAction(action, record_, state_, replay_);
+    return after(k, before);
+  }
+  void expectCaption(const Image& shown, const char* what) {
+    EXPECT_EQ(captionText(shown, glyphs_), want()) << what;
+  }
+
+  TriangulationRecord record_;
+  PredictionState state_;
+  ReplayState replay_;
+  std::map<std::string, char> glyphs_;
+};
+
+TEST_F(PredictionWindow, ThePentagonByTabEnterAndAClick) {
+  openPolygon(example("pentagon.txt"));
+  Image shown = press(XK_z, KeyAction::PREDICTION_START, frame_);
+  const std::vector<std::string> question = captionText(shown, glyphs_);
+  ASSERT_GE(question.size(), 1u);
+  EXPECT_EQ(question[0], "koje teme ce biti odrezano sljedece? (Tab ili klik, Enter za odgovor)");
+  expectCaption(shown, "the first question");
+  // The marks hidden: no ear is filled, and the flags do not show as the replay's
+  // outline step shows them.
+  EXPECT_TRUE(isPale(pentagonPixel(shown, 2, 1.0 / 3)));
+  shown = press(XK_Tab, KeyAction::REPLAY_EXPLAIN, shown);
+  shown = press(XK_Tab, KeyAction::REPLAY_EXPLAIN, shown);
+  expectCaption(shown, "vertex 1 chosen");
+  shown = press(XK_Return, KeyAction::PREDICTION_ANSWER, shown);
+  EXPECT_EQ(captionText(shown, glyphs_).at(0).rfind("tocno: teme 1 je uho", 0), 0u);
+  expectCaption(shown, "the right answer");
+  EXPECT_TRUE(isEarFill(pentagonPixel(shown, 2, 1.0 / 3))) << "the answer's ear shown";
+
+  shown = press(XK_space, KeyAction::REPLAY_FORWARD, shown);
+  expectCaption(shown, "the second question");
+  // A click on (0,0), entry 0, answers at once.
+  int px = 0, py = 0;
+  pentagonPoint(0, 0, px, py);
+  answerPrediction(0, record_, state_, replay_);
+  click(px + 2, py - 2);
+  shown = settled(shown);
+  EXPECT_EQ(captionText(shown, glyphs_).at(0).rfind("netocno: ", 0), 0u);
+  expectCaption(shown, "a wrong answer by a click");
+
+  shown = press(XK_space, KeyAction::REPLAY_FORWARD, shown);
+  EXPECT_EQ(captionText(shown, glyphs_).at(0), "rezultat: 1 od 2 tocno");
+  expectCaption(shown, "the score");
+  expectBack(XK_space, frame_, "Space after the score gives the default picture exactly");
+}
+
+TEST_F(PredictionWindow, CutBeforeEveryKindOfAnswerAndBack) {
+  openPolygon(example("cut-before.txt"));
+  Image shown = press(XK_z, KeyAction::PREDICTION_START, frame_);
+  expectCaption(shown, "the first question");
+  bool wrongEar = false, notEar = false;
+  for (int k = 0; !state_.onScore(record_); ++k) {
+    SCOPED_TRACE("pass " + std::to_string(k + 1));
+    // Answer with an ear the search reaches later, then with a vertex that is no ear,
+    // then rightly.
+    const int right = rightAnswer(record_, k);
+    ASSERT_GE(right, 0);
+    const RecordTable table = tableBeforePass(record_, k);
+    int answer = right;
+    for (int i = table.count - 1; i >= 0; --i) {
+      if (i != right && table.entries[i].ear == !wrongEar && !(wrongEar && notEar)) {
+        answer = i;
+      }
+    }
+    if (answer != right) {
+      (table.entries[answer].ear ? wrongEar : notEar) = true;
+    }
+    for (int t = 0; t <= answer; ++t) {
+      shown = press(XK_Tab, KeyAction::REPLAY_EXPLAIN, shown);
+    }
+    shown = press(XK_Return, KeyAction::PREDICTION_ANSWER, shown);
+    expectCaption(shown, "the answer");
+    shown = press(XK_space, KeyAction::REPLAY_FORWARD, shown);
+    expectCaption(shown, "on");
+  }
+  EXPECT_TRUE(wrongEar && notEar) << "both kinds of wrong answer asked";
+  // Backspace goes back one question and forgets its answer; End leaves.
+  shown = press(XK_BackSpace, KeyAction::REPLAY_BACK, shown);
+  expectCaption(shown, "back to the last question");
+  EXPECT_EQ(captionText(shown, glyphs_).at(0),
+            "koje teme ce biti odrezano sljedece? (Tab ili klik, Enter za odgovor)");
+  expectBack(XK_End, frame_, "End gives the default picture exactly");
+}
+
+TEST_F(PredictionWindow, EscLeavesTheModeAndQStillQuits) {
+  open(example("pentagon.txt"));
+  const Image question = after(XK_z, frame_);
+  expectBack(XK_Escape, frame_, "Esc in the mode gives the default picture");
+  ASSERT_TRUE(program_->running()) << "Esc in the mode does not quit";
+  after(XK_z, frame_);
+  key(XK_q);
+  EXPECT_EQ(program_->waitForExit(20), 0) << "q quits from the mode";
+  (void)question;
 }
 
 }  // namespace

@@ -15,14 +15,16 @@ enum class KeyAction {
   TOGGLE_CONTRAST,
   SAVE_PICTURE,
   QUIT,
-  REPLAY_FORWARD,     // the algorithm's replay: one step on (from the picture: the first)
-  REPLAY_BACK,        // one step back (from the picture: the last)
-  REPLAY_FIRST,       // its first step
-  REPLAY_LEAVE,       // back to the picture
-  REPLAY_EXPLAIN,     // on a step with ear flags: select the next vertex, to say why
-  PREDICTION_START,   // guess the next ear: the first pass's question
-  PREDICTION_ANSWER,  // answer it with the vertex Tab chose
-  PREDICTION_LEAVE,   // back to the picture, from the prediction mode only
+  REPLAY_FORWARD,  // the algorithm's replay: one step on (from the picture: the first)
+  REPLAY_BACK,     // one step back (from the picture: the last)
+  REPLAY_FIRST,    // its first step
+  REPLAY_LEAVE,    // back to the picture
+  REPLAY_EXPLAIN,  // on a step with ear flags: select the next vertex, to say why
+  // Guess the next ear: the first pass's question; the answer with the vertex Tab
+  // chose; back to the picture (from the prediction mode only).
+  PREDICTION_START,
+  PREDICTION_ANSWER,
+  PREDICTION_LEAVE,
 };
 
 // Special keys by the codes the window system reports them with (GLUT_KEY_*; the
