@@ -67,6 +67,11 @@ void showNewPolygon(bool keepView) {
   if (keepView) {
     ReplayState& replay = viewerState.replay;
     replay.step = std::min(replay.step, stepCount(triangulationRecord) - 1);
+    if (viewerState.prediction.active) {
+      // Its questions and answers were the old polygon's: the new one's picture.
+      viewerState.prediction = PredictionState{};
+      replay = ReplayState{};
+    }
   } else {
     // A picture asked for is still taken: of the new polygon, by the next frame.
     const bool pictureRequested = viewerState.pictureRequested;

@@ -1115,3 +1115,46 @@ test('without WebGL the page says so in Croatian and the console part still runs
     await noGL.close();
   }
 });
+
+// ---- The prediction mode: the button Pogodi uho ----
+
+// The button asks the program's own questions (z in its window): Tab and Enter, or a
+// click on a vertex, answer; the score shows under the picture as text; Space after the
+// score gives back the default picture exactly.
+test('Pogodi uho asks which vertex is cut next, and keeps the score under the picture', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const first = await canvasPixels(page);
+  const score = () => page.$eval('#pogadanje', (p) => p.textContent);
+  assert.equal(await score(), '');
+  await page.click('#pogodi');
+  await settle(page);
+  let texts = await overlayTexts(page);
+  assert.ok(texts.includes('koje teme ce biti odrezano sljedece? (Tab ili klik, Enter za odgovor)'),
+            `${texts}`);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas',
+               'the keys go to the program, not to the button');
+  await pressKey(page, 'Tab');
+  await pressKey(page, 'Tab');
+  await pressKey(page, 'Enter');
+  texts = await overlayTexts(page);
+  assert.ok(texts.some((t) => t.startsWith('tocno: teme 1 je uho')), `${texts}`);
+  assert.equal(await score(), 'Pogodi uho (do sada): rezultat: 1 od 1 tocno');
+  await pressKey(page, ' ');
+  // Vertex 0, at (0,0), lands on pixel (253, 660) of the replay's first view; a click a
+  // few pixels off it answers with it.
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.mouse.move(box.x + 255, box.y + 658);
+  await page.mouse.down();
+  await page.mouse.up();
+  await settle(page);
+  texts = await overlayTexts(page);
+  assert.ok(texts.some((t) => t.startsWith('netocno: teme 0')), `${texts}`);
+  await pressKey(page, ' ');
+  assert.ok((await overlayTexts(page)).includes('rezultat: 1 od 2 tocno'));
+  assert.equal(await score(), 'Pogodi uho: rezultat: 1 od 2 tocno');
+  await pressKey(page, ' ');
+  assertSamePicture(await canvasPixels(page), first, 'after the score');
+  assert.equal(await score(), 'Pogodi uho: rezultat: 1 od 2 tocno', 'the score stays');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

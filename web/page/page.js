@@ -108,6 +108,7 @@
     terminal.showTranscript();
     steps.showStepTable();
     edit.drawHandles();
+    prediction.clearScore();
   }
 
   // The program as the parts see it: whether its window is open, the polygon shown, and
@@ -127,6 +128,7 @@
   var text = canvasText();
   var edit = editMode(state, program, say, text.canvasScale, addressFollower());
   var polygons = polygonInput(state, program, say, edit);
+  var prediction = predictionPart(program, canvas);
 
   Module['onConsole'] = terminal.consoleWrites;
   Module['stderr'] = terminal.viewerStderr;
@@ -144,6 +146,7 @@
     }
     text.showText();
     steps.markStep();
+    prediction.showScore();
     if (state.editing) {
       edit.drawHandles();
     }

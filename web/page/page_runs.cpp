@@ -16,9 +16,11 @@
 #include "app/console_phase.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
+#include "viewer/callbacks_gl.h"
 #include "viewer/camera/camera_gl.h"
 #include "viewer/frame_gl.h"
 #include "viewer/pacing/pacing_gl.h"
+#include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/step_table.h"
 #include "viewer/viewer_state.h"
@@ -174,6 +176,7 @@ EMSCRIPTEN_KEEPALIVE int pageReplayStep() {
 }
 
 EMSCRIPTEN_KEEPALIVE void pageShowStep(int step) {
+  viewerState.prediction = PredictionState{};  // the replay's step, out of the prediction mode
   ReplayState& replay = viewerState.replay;
   replay.active = true;
   replay.step = std::max(std::min(step, stepCount(triangulationRecord) - 1), 0);
@@ -186,6 +189,27 @@ EMSCRIPTEN_KEEPALIVE const char* pageStepTable() {
   static std::string text;
   text = stepTableText(stepTable(triangulationRecord));
   return text.c_str();
+}
+
+// The page's button Pogodi uho: the prediction mode's first question, as z asks it.
+EMSCRIPTEN_KEEPALIVE void pageStartPrediction() {
+  startPrediction();
+  markPictureChanged();  // from the page, not through an input callback
+}
+
+// The prediction mode's score so far as its caption words it ("rezultat: X od Y
+// tocno"), or an empty text outside the mode.
+EMSCRIPTEN_KEEPALIVE const char* pagePredictionScore() {
+  static std::string text;
+  const PredictionState& prediction = viewerState.prediction;
+  text = prediction.active ? scoreLine(predictionScore(triangulationRecord, prediction)) : "";
+  return text.c_str();
+}
+
+// Whether the prediction mode shows its score, the end of its questions.
+EMSCRIPTEN_KEEPALIVE int pagePredictionDone() {
+  const PredictionState& prediction = viewerState.prediction;
+  return prediction.active && prediction.onScore(triangulationRecord) ? 1 : 0;
 }
 
 // The bytes the program's heap holds, for the page's check that runs leave nothing.

@@ -1,0 +1,39 @@
+// The button Pogodi uho and the score under the picture. The prediction mode is the
+// program's own (z in its window): the button starts it there, and the page shows as
+// text the score the program keeps, worded as its caption words it. The last score
+// stays after the mode ends, until the next polygon.
+var predictionPart = function(program, canvas) {
+  var button = document.getElementById('pogodi');
+  var scoreView = document.getElementById('pogadanje');
+
+  button.addEventListener('click', function() {
+    if (!program.viewerOpen()) {
+      return;
+    }
+    Module['_pageStartPrediction']();
+    // The keys go to the program again, not to the button (Space would press it).
+    canvas.focus();
+    showScore();
+  });
+
+  function showScore() {
+    if (!program.viewerOpen()) {
+      return;
+    }
+    var line = UTF8ToString(Module['_pagePredictionScore']());
+    if (line === '') {
+      return;
+    }
+    var text = Module['_pagePredictionDone']() ? 'Pogodi uho: ' + line :
+                                                 'Pogodi uho (do sada): ' + line;
+    if (scoreView.textContent !== text) {
+      scoreView.textContent = text;
+    }
+  }
+
+  function clearScore() {
+    scoreView.textContent = '';
+  }
+
+  return {showScore: showScore, clearScore: clearScore};
+};
