@@ -1133,6 +1133,8 @@ test('Pogodi uho asks which vertex is cut next, and keeps the score under the pi
             `${texts}`);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas',
                'the keys go to the program, not to the button');
+  const tableHidden = () => page.$eval('#koraci', (t) => t.hidden);
+  assert.equal(await tableHidden(), true, 'the step table, which names the ears, is hidden');
   await pressKey(page, 'Tab');
   await pressKey(page, 'Tab');
   await pressKey(page, 'Enter');
@@ -1154,6 +1156,7 @@ test('Pogodi uho asks which vertex is cut next, and keeps the score under the pi
   assert.equal(await score(), 'Pogodi uho: rezultat: 1 od 2 tocno');
   await pressKey(page, ' ');
   assertSamePicture(await canvasPixels(page), first, 'after the score');
+  assert.equal(await tableHidden(), false, 'the step table is back');
   assert.equal(await score(), 'Pogodi uho: rezultat: 1 od 2 tocno', 'the score stays');
   assert.deepEqual(page.errors, []);
   await page.close();

@@ -25,19 +25,20 @@ void forget(PredictionState& state, int pass) {
   state.answer[pass] = 0;
 }
 
-bool goOn(const TriangulationRecord& record, PredictionState& state, ReplayState& replay) {
+// Space: from an answer (or a pass that asks nothing) to the next question, from the
+// score out of the mode; before an answer it waits for one.
+void goOn(const TriangulationRecord& record, PredictionState& state, ReplayState& replay) {
   if (state.onScore(record)) {
     state = PredictionState{};
     replay = ReplayState{};
-    return true;
-  }
-  if (state.isAnswered() || rightAnswer(record, state.pass) < 0) {
+  } else if (state.isAnswered() || rightAnswer(record, state.pass) < 0) {
     ++state.pass;
     state.selected = -1;
   }
-  return true;
 }
 
+// Backspace: the question before, its answer forgotten (and this one's); the first
+// question stays, forgotten.
 void goBack(const TriangulationRecord& record, PredictionState& state) {
   if (!state.onScore(record)) {
     forget(state, state.pass);

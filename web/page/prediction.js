@@ -1,10 +1,12 @@
 // The button Pogodi uho and the score under the picture. The prediction mode is the
 // program's own (z in its window): the button starts it there, and the page shows as
 // text the score the program keeps, worded as its caption words it. The last score
-// stays after the mode ends, until the next polygon.
+// stays after the mode ends, until the next polygon. While the mode asks, the step
+// table, whose rows name every pass's ear, is hidden.
 var predictionPart = function(program, canvas) {
   var button = document.getElementById('pogodi');
   var scoreView = document.getElementById('pogadanje');
+  var stepTable = document.getElementById('koraci');
 
   button.addEventListener('click', function() {
     if (!program.viewerOpen()) {
@@ -21,6 +23,9 @@ var predictionPart = function(program, canvas) {
       return;
     }
     var line = UTF8ToString(Module['_pagePredictionScore']());
+    if (stepTable.hidden !== (line !== '')) {
+      stepTable.hidden = line !== '';
+    }
     if (line === '') {
       return;
     }
@@ -33,6 +38,7 @@ var predictionPart = function(program, canvas) {
 
   function clearScore() {
     scoreView.textContent = '';
+    stepTable.hidden = false;
   }
 
   return {showScore: showScore, clearScore: clearScore};

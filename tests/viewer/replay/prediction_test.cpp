@@ -14,6 +14,7 @@
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "polygon/outline.h"
+#include "tests/support/checks/record_check.h"
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
 #include "tests/support/fixtures.h"
@@ -99,6 +100,29 @@ void triangulate(const std::vector<Point>& points) {
   std::FILE* trace = std::fopen("/dev/null", "w");
   clipEars(trace);
   std::fclose(trace);
+}
+
+// The first question's picture is the outline step's, the first ear test's, with
+// every vertex drawn alike.
+TEST(Prediction, TheFirstQuestionShowsTheOutlineStep) {
+  runOn(example("cut-before.txt"));
+  const ReplayStep question = questionPicture(replayStep(triangulationRecord, questionStep(0)), -1);
+  const ReplayStep outline = replayStep(triangulationRecord, FIRST_PASS_STEP - 1);
+  ASSERT_EQ(outline.kind, StepKind::OUTLINE);
+  ASSERT_EQ(question.vertices.size(), outline.vertices.size());
+  for (std::size_t i = 0; i < outline.vertices.size(); ++i) {
+    EXPECT_TRUE(samePosition(question.vertices[i].point, outline.vertices[i].point));
+    EXPECT_EQ(question.vertices[i].label, outline.vertices[i].label);
+    EXPECT_EQ(question.vertices[i].mark, VertexMark::PLAIN);
+  }
+  ASSERT_EQ(question.segments.size(), outline.segments.size());
+  for (std::size_t i = 0; i < outline.segments.size(); ++i) {
+    EXPECT_TRUE(samePosition(question.segments[i].a, outline.segments[i].a));
+    EXPECT_TRUE(samePosition(question.segments[i].b, outline.segments[i].b));
+    EXPECT_EQ(question.segments[i].role, SegmentRole::OUTLINE);
+  }
+  EXPECT_TRUE(question.triangles.empty());
+  EXPECT_TRUE(question.rays.empty());
 }
 
 TEST(Prediction, TheRightAnswerIsThePassCutOnTheExamples) {
