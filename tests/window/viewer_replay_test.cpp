@@ -328,27 +328,39 @@ INSTANTIATE_TEST_SUITE_P(
     Polygons, ReplayWhy,
     testing::Values(WhyCase{"pentagon",
                             example("pentagon.txt"),
-                            {"teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut",
+                            // (2,1) lies in the triangle (0,4) (0,0) (4,0); its own angle
+                            // opens over 180 degrees between (4,0) and (4,4).
+                            {"teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut (u trokutu "
+                             "4-0-1 lezi teme 2)",
                              "teme 1 je uho: spojnica 0-2 je dijagonala",
-                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut",
+                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut (kut kod "
+                             "temena 2 veci je od 180 stupnjeva)",
                              "teme 3 je uho: spojnica 2-4 je dijagonala",
                              "teme 4 je uho: spojnica 3-0 je dijagonala"}},
                     WhyCase{"star",
                             example("star.txt"),
-                            {"teme 0 nije uho: spojnica 5-1 kod 1 ne ulazi u mnogokut",
+                            // Ordered (0,0) (6,0) (3,1) (6,6) (3,5) (0,6): (3,1) lies in the
+                            // triangle (0,6) (0,0) (6,0); (3,1) and (3,5) are reflex.
+                            {"teme 0 nije uho: spojnica 5-1 kod 1 ne ulazi u mnogokut (u trokutu "
+                             "5-0-1 lezi teme 2)",
                              "teme 1 je uho: spojnica 0-2 je dijagonala",
-                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut",
+                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut (kut kod "
+                             "temena 2 veci je od 180 stupnjeva)",
                              "teme 3 je uho: spojnica 2-4 je dijagonala",
-                             "teme 4 nije uho: spojnica 3-5 kod 3 ne ulazi u mnogokut",
+                             "teme 4 nije uho: spojnica 3-5 kod 3 ne ulazi u mnogokut (kut kod "
+                             "temena 4 veci je od 180 stupnjeva)",
                              "teme 5 je uho: spojnica 4-0 je dijagonala"}},
                     // Ordered (0,6) (6,3) (7,3) (5,4) (2,9) (1,8): the candidate 5-1 runs through
-                    // vertex 3, the end of the edge 2-3.
+                    // vertex 3, the end of the edge 2-3, which lies on the side (1,8)-(6,3)
+                    // of vertex 0's triangle; (5,4) is reflex.
                     WhyCase{"hexagon with a crossing",
                             "6\n6 3\n7 3\n5 4\n2 9\n1 8\n0 6\n",
-                            {"teme 0 nije uho: spojnica 5-1 sijece brid 2-3",
+                            {"teme 0 nije uho: spojnica 5-1 sijece brid 2-3 (u trokutu 5-0-1 "
+                             "lezi teme 3)",
                              "teme 1 je uho: spojnica 0-2 je dijagonala",
                              "teme 2 je uho: spojnica 1-3 je dijagonala",
-                             "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut",
+                             "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut (kut kod "
+                             "temena 3 veci je od 180 stupnjeva)",
                              "teme 4 je uho: spojnica 3-5 je dijagonala",
                              "teme 5 je uho: spojnica 4-0 je dijagonala"}}),
     [](const testing::TestParamInfo<WhyCase>& info) {
