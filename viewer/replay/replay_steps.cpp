@@ -19,6 +19,16 @@ std::string counted(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (singular ? one : many);
 }
 
+// "1 teme ostalo je", "2 temena ostala su", "5 temena ostalo je", "22 temena ostala su".
+std::string verticesLeft(int n) {
+  const int last = n % 10, lastTwo = n % 100;
+  if (last == 1 && lastTwo != 11) {
+    return std::to_string(n) + " teme ostalo je";
+  }
+  const bool few = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
+  return std::to_string(n) + (few ? " temena ostala su" : " temena ostalo je");
+}
+
 void addOutline(const RecordTable& ordered, ReplayStep& step) {
   for (int i = 0; i < ordered.count; ++i) {
     step.segments.push_back(
@@ -87,23 +97,25 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
   switch (record.ordering.lastRay) {
     case LastRay::FARTHEST_FIRST:
       step.caption.push_back(
-          "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize "
-          "prije, na zadnjem dalje prije");
+          "ostale po smjeru iz pivota, suprotno od smjera kazaljke na satu; na istoj zraci "
+          "prvo bliza, na zadnjoj prvo dalja");
       break;
     case LastRay::SINGLE:
       step.caption.push_back(
-          "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize "
-          "prije");
+          "ostale po smjeru iz pivota, suprotno od smjera kazaljke na satu; na istoj zraci "
+          "prvo bliza");
       break;
     case LastRay::ONLY_RAY:
-      step.caption.push_back("sve ostale leze na istom smjeru iz pivota: poredane su blize prije");
+      step.caption.push_back(
+          "sve ostale leze na istoj zraci iz pivota: poredane su od blize prema daljoj");
       step.caption.push_back(
           "obris ide do najdalje i istom crtom natrag: mnogokut nema povrsine; broj je mjesto "
           "u tablici");
       return;
   }
   step.caption.push_back(
-      "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici");
+      "mnogokut je zvjezdast oko pivota: iz pivota se vidi svako teme; broj je mjesto u "
+      "tablici");
 }
 
 void outlineStep(const TriangulationRecord& record, ReplayStep& step) {
@@ -119,8 +131,8 @@ void outlineStep(const TriangulationRecord& record, ReplayStep& step) {
     }
   }
   step.caption.push_back("obris i prvi test uha: zeleno teme je uho, crveno nije");
-  step.caption.push_back("uho: spojnica njegovih susjeda je dijagonala mnogokuta");
-  step.caption.push_back(ears.empty() ? "nijedno teme nije uho" : "uha: " + entryList(ears));
+  step.caption.push_back("teme je uho ako je spojnica njegovih susjeda dijagonala mnogokuta");
+  step.caption.push_back(ears.empty() ? "nijedno teme nije uho" : "usi: " + entryList(ears));
 }
 
 void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
@@ -144,7 +156,7 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
 
   std::string head = "prolaz " + std::to_string(step.pass) + ":";
   if (!step.passedOver.empty()) {
-    head += " preskoceni " + entryList(step.passedOver) + ",";
+    head += " preskocena temena " + entryList(step.passedOver) + ",";
   }
   const bool cut = cutsEar(pass, table);
   if (!cut) {
@@ -179,8 +191,8 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
                          std::to_string(pass.before) + "-" + std::to_string(pass.after) + ", od " +
                          typed(pass.before) + " do " + typed(pass.after));
   step.caption.push_back("nove oznake susjeda: " + flag(pass.before, pass.beforeEar) + ", " +
-                         flag(pass.after, pass.afterEar) + "; zatim se tablica iza " +
-                         std::to_string(pass.cut) + " pomakne za jedno mjesto");
+                         flag(pass.after, pass.afterEar) + "; zatim se temena iza " +
+                         std::to_string(pass.cut) + " pomaknu jedno mjesto naprijed");
   step.caption.push_back(
       "plavi okvir: preskoceno; narancasto: uho i njegov trokut; crni okvir: nova oznaka");
 }
@@ -205,11 +217,14 @@ void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
                                         : "gotovo: " + counted(triangles, "trokut", "trokuta"));
   if (cutCount > 0) {
     step.caption.push_back(
-        "dijagonale numerirane redom kojim su rezane; svaki trokut ima svoju boju");
+        "dijagonale numerirane redom kojim su nastale; svaki trokut ima svoju boju");
+  }
+  if (table.count == 3) {
+    step.caption.push_back("ostala su tri temena: triangulacija je gotova");
   }
   if (table.count > 3) {
-    step.caption.push_back("nakon prolaza bez uha ostalo je bez triangulacije temena: " +
-                           std::to_string(table.count));
+    step.caption.push_back("nakon prolaza bez uha " + verticesLeft(table.count) +
+                           " bez triangulacije");
   }
 }
 

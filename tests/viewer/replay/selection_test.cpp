@@ -193,7 +193,7 @@ TEST(Selection, TheCaptionGainsTheLineBeforeItsStepCount) {
   const std::vector<std::string> selected =
       currentCaption(kept, triangulationRecord, 3, 1024, fixedCaptionFont(), false, 3);
   ASSERT_EQ(selected.size(), plain.size() + 1);
-  EXPECT_EQ(selected.front(), "prolaz 1: preskoceni 0, uho 1");
+  EXPECT_EQ(selected.front(), "prolaz 1: preskocena temena 0, uho 1");
   EXPECT_EQ(selected[selected.size() - 2], "teme 3 je uho: spojnica 2-4 je dijagonala");
   EXPECT_EQ(selected.back(), plain.back());
   EXPECT_EQ(currentCaption(kept, triangulationRecord, 3, 1024), plain) << "none again";
