@@ -440,6 +440,11 @@ TEST(ReplaySteps, WrapCaption) {
       {"exactly the width", {"abc def"}, 7, {"abc def"}},
       {"a longer word stands alone", {"a abcdefgh b"}, 4, {"a", "abcdefgh", "b"}},
       {"empty line kept", {""}, 5, {""}},
+      {"a coordinate pair stays whole", {"do 1. tocke (7, 5)"}, 14, {"do 1. tocke", "(7, 5)"}},
+      {"an edge named in words stays whole",
+       {"sijece brid od odrezanog temena 1. do temena 1; sada"},
+       20,
+       {"sijece brid", "od odrezanog temena 1. do temena 1;", "sada"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(wrapCaption(c.lines, c.width), c.want) << c.name;
