@@ -1,6 +1,7 @@
 #include "viewer/replay/replay_steps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "viewer/replay/record_table.h"
@@ -91,9 +92,25 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
     return;
   }
   const Point pivot = table.entries[0].point;
+  bool nan = false, onePlace = true;
+  for (int i = 0; i < table.count; ++i) {
+    const Point p = table.entries[i].point;
+    nan = nan || std::isnan(p.x) || std::isnan(p.y);
+    onePlace = onePlace && p.x == pivot.x && p.y == pivot.y;
+  }
+  // A nan compares with nothing, so no vertex is the leftmost for certain.
   step.caption.push_back("poredak: pivot je " + std::to_string(table.entries[0].typed) +
-                         ". tocka (" + number(pivot.x) + ", " + number(pivot.y) +
-                         "), krajnja lijeva (od takvih najniza)");
+                         ". tocka (" + number(pivot.x) + ", " + number(pivot.y) + ")" +
+                         (nan ? "; zbog vrijednosti nan mjesto pivota nije odredeno"
+                              : ", krajnja lijeva (od takvih najniza)"));
+  if (table.count == 1 || onePlace) {
+    // No other vertex to see in a direction: neither the order by directions nor the
+    // star shape says anything.
+    step.caption.push_back(table.count == 1 ? "nema drugih tocaka; broj je mjesto u tablici"
+                                            : "sve tocke leze u pivotu: nijedna nema smjer iz "
+                                              "njega; broj je mjesto u tablici");
+    return;
+  }
   switch (record.ordering.lastRay) {
     case LastRay::FARTHEST_FIRST:
       step.caption.push_back(
@@ -213,8 +230,13 @@ void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
     step.triangles.push_back({e[0].point, e[1].point, e[2].point, earTint(cutCount)});
   }
   const int triangles = cutCount + (table.count == 3 ? 1 : 0);
+  // Every vertex on one ray: the ordering said the polygon has no area, nor have its
+  // triangles.
+  const bool flat = record.ordering.lastRay == LastRay::ONLY_RAY;
   step.caption.push_back(triangles == 0 ? "gotovo: nema trokuta"
-                                        : "gotovo: " + counted(triangles, "trokut", "trokuta"));
+                         : flat         ? "gotovo: " + counted(triangles, "trokut", "trokuta") +
+                                      " bez povrsine: sva temena leze na jednom pravcu"
+                                : "gotovo: " + counted(triangles, "trokut", "trokuta"));
   if (cutCount > 0) {
     step.caption.push_back(
         "dijagonale numerirane redom kojim su nastale; svaki trokut ima svoju boju");

@@ -80,7 +80,7 @@ constexpr float HELD_RING_SIZE = 24;
 // A neighbour of a pass's cut shows the reason of the flag the pass read beside that of
 // its new flag: the same marks, their colours FAINT_SHARE of the way from the
 // background's.
-constexpr float FAINT_SHARE = 0.35f;
+constexpr float FAINT_SHARE = 0.5f;
 inline Rgb faintColour(Rgb c, bool faint) {
   if (!faint) {
     return c;

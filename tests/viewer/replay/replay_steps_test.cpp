@@ -346,6 +346,50 @@ TEST(ReplaySteps, TheVerticesLeftTakeTheirPlural) {
   }
 }
 
+// Degenerate input said as it is: a nan leaves the pivot's place undefined; a single
+// vertex, or every vertex at one point, has no directions and no star shape; three
+// points on one line make one triangle without area.
+TEST(ReplaySteps, DegenerateInputSaidTruly) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int step;  // 1: the ordering, -1: the finished step
+    std::vector<std::string> caption;
+  };
+  const Case cases[] = {
+      {"a nan vertex first",
+       "3\nnan 1\n-inf 3\n2 2\n",
+       1,
+       {"poredak: pivot je 1. tocka (nan, 1); zbog vrijednosti nan mjesto pivota nije odredeno",
+        "ostale po smjeru iz pivota, suprotno od smjera kazaljke na satu; na istoj zraci prvo "
+        "bliza",
+        "mnogokut je zvjezdast oko pivota: iz pivota se vidi svako teme; broj je mjesto u "
+        "tablici",
+        "korak 2 od 4"}},
+      {"one vertex",
+       "1\n3 3\n",
+       1,
+       {"poredak: pivot je 1. tocka (3, 3), krajnja lijeva (od takvih najniza)",
+        "nema drugih tocaka; broj je mjesto u tablici", "korak 2 od 4"}},
+      {"every vertex at one point",
+       "3\n1 1\n1 1\n1 1\n",
+       1,
+       {"poredak: pivot je 1. tocka (1, 1), krajnja lijeva (od takvih najniza)",
+        "sve tocke leze u pivotu: nijedna nema smjer iz njega; broj je mjesto u tablici",
+        "korak 2 od 4"}},
+      {"three points on a line",
+       "3\n0 0\n1 0\n2 0\n",
+       -1,
+       {"gotovo: 1 trokut bez povrsine: sva temena leze na jednom pravcu", THREE_LEFT,
+        "korak 4 od 4"}},
+  };
+  for (const Case& c : cases) {
+    runOn(c.input);
+    const int step = c.step < 0 ? stepCount(triangulationRecord) - 1 : c.step;
+    EXPECT_EQ(replayStep(triangulationRecord, step).caption, c.caption) << c.name;
+  }
+}
+
 TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {
   runOn(PENTAGON_INPUT);
   const int count = stepCount(triangulationRecord);
