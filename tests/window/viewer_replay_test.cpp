@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -411,6 +412,52 @@ TEST_F(Replay, InHighContrastAClickSelectsTheVertexUnderIt) {
   click(px - 3, py + 2);
   EXPECT_TRUE(waitUntil([&] { return capture(dpy(), window_) == tabbed; }, 20))
       << "a click on vertex 3 shows what Tab to it shows";
+}
+
+// The words and the picture agree on every step: on cut-before.txt every vertex's line
+// read back from the window, Tab by Tab; a neighbour of a pass's cut says both flags, no
+// name joins a typed number and a table index, and the end is said.
+TEST_F(Replay, EveryLineOfCutBeforeNamesItsEdgesInWordsAndTheEndIsSaid) {
+  open(example("cut-before.txt"));
+  const std::map<std::string, char> glyphs = glyphTable(server_);
+  const auto joined = [&](const Image& image) {
+    std::string text;
+    for (const std::string& line : captionText(image, glyphs)) {
+      text += (text.empty() ? "" : " ") + line;
+    }
+    return text;
+  };
+  Image step = after(XK_space, frame_);
+  std::string renewed;
+  // Steps 3 to 7 show ear flags; the eighth is the finished one.
+  for (int s = 1; s < 7; ++s) {
+    step = after(XK_space, step);
+    SCOPED_TRACE("step " + std::to_string(s + 1));
+    if (s < 2) {
+      continue;
+    }
+    Image shown = step;
+    for (int tab = 0; tab < 12; ++tab) {
+      shown = after(XK_Tab, shown);
+      const std::string text = joined(shown);
+      if (!std::regex_search(text, std::regex(" teme [0-9]+ (je|nije) "))) {
+        break;  // past the last vertex: none selected
+      }
+      EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]\\.-|-[0-9]+\\."))) << text;
+      if (text.find(" bilo uho: ") != std::string::npos) {
+        EXPECT_TRUE(std::regex_search(text, std::regex("bilo uho: .*; sada (je|nije) uho: ")))
+            << text;
+        renewed += text + "\n";
+      }
+    }
+  }
+  EXPECT_NE(renewed.find("teme 1 nije bilo uho: spojnica 0-2 sijece brid od odrezanog temena 1. "
+                         "do temena 1; sada je uho: spojnica 0-3 je dijagonala"),
+            std::string::npos)
+      << renewed;
+  step = after(XK_space, step);
+  EXPECT_NE(joined(step).find("ostala su tri temena: triangulacija je gotova"), std::string::npos)
+      << joined(step);
 }
 
 }  // namespace
