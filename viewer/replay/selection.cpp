@@ -136,10 +136,12 @@ struct Namer {
 
 // The textbook's reason for vertex I (ordered id `self`) that is no ear, with A and B
 // its neighbours of the verdict: its inside angle over 180 degrees (the orientation of
-// A, I, B negative), or else the first other vertex of the step's table, in table order,
-// inside the triangle A-I-B or on its sides, where that triangle has an area. The
-// clause for the line ("" for none), and the marks for the picture.
-std::string textbookReason(const Namer& names, int self, const HeldVerdict& h, VerdictMarks& m) {
+// A, I, B negative), or else the first other vertex of the polygon the flag is for, in
+// table order, inside the triangle A-I-B or on its sides, where that triangle has an
+// area; named by the step's table indices. The clause for the line ("" for none), and
+// the marks for the picture.
+std::string textbookReason(const Namer& names, const RecordTable& polygon, int self,
+                           const HeldVerdict& h, VerdictMarks& m) {
   if (h.kind == VerdictKind::DIAGONAL || h.a < 0 || h.b < 0) {
     return "";
   }
@@ -154,8 +156,8 @@ std::string textbookReason(const Namer& names, int self, const HeldVerdict& h, V
   if (turn == 0) {
     return "";
   }
-  for (int k = 0; k < names.table.count; ++k) {
-    const TableEntry& e = names.table.entries[k];
+  for (int k = 0; k < polygon.count; ++k) {
+    const TableEntry& e = polygon.entries[k];
     if (e.ordered == self || e.ordered == h.a || e.ordered == h.b) {
       continue;
     }
@@ -165,14 +167,15 @@ std::string textbookReason(const Namer& names, int self, const HeldVerdict& h, V
       m.holdsVertex = true;
       m.heldVertex = p;
       return " (u trokutu " + names.index(h.a) + "-" + me + "-" + names.index(h.b) + " lezi teme " +
-             std::to_string(k) + ")";
+             names.index(e.ordered) + ")";
     }
   }
   return "";
 }
 
 // The verdict's words after "teme I je uho: ", with the textbook's clause, and its marks.
-std::string verdictReason(const Namer& names, int self, const HeldVerdict& h, VerdictMarks& m) {
+std::string verdictReason(const Namer& names, const RecordTable& polygon, int self,
+                          const HeldVerdict& h, VerdictMarks& m) {
   const TriangulationRecord& record = names.record;
   const Point a = pointOf(record, h.a), b = pointOf(record, h.b);
   const std::string candidate = "spojnica " + names.index(h.a) + "-" + names.index(h.b);
@@ -194,14 +197,15 @@ std::string verdictReason(const Namer& names, int self, const HeldVerdict& h, Ve
       m.coneFan = insideAngle(apex, before, after, r);
       m.coneStart = Segment(apex, along(apex, other, r > 0 ? r / distance(apex, other) : 0));
       return candidate + " kod " + names.index(atA ? h.a : h.b) + " ne ulazi u mnogokut" +
-             textbookReason(names, self, h, m);
+             textbookReason(names, polygon, self, h, m);
     }
     case VerdictKind::CROSSING:
       m.edge = Segment(pointOf(record, h.j), pointOf(record, h.k));
       m.edgePieces = names.present(h.j) && names.present(h.k) ? std::vector<Segment>{m.edge}
                                                               : dashed(m.edge.a, m.edge.b);
       m.meeting = meetingPoint(a, b, m.edge.a, m.edge.b);
-      return candidate + " sijece brid " + names.edge(h.j, h.k) + textbookReason(names, self, h, m);
+      return candidate + " sijece brid " + names.edge(h.j, h.k) +
+             textbookReason(names, polygon, self, h, m);
   }
   return candidate;
 }
@@ -233,8 +237,9 @@ Explanation explainVertex(const TriangulationRecord& record, int step, int selec
     applyPass(*cut, after);
     const TableEntry& now = after.entries[after.position(entry.ordered)];
     e.readShown = true;
-    const std::string was = verdictReason(names, entry.ordered, entry.verdict, e.read);
-    const std::string is = verdictReason(names, entry.ordered, now.verdict, e);
+    // The new flag is the polygon's after the cut: its textbook reason reads that one.
+    const std::string was = verdictReason(names, table, entry.ordered, entry.verdict, e.read);
+    const std::string is = verdictReason(names, after, entry.ordered, now.verdict, e);
     e.line = head +
              (entry.verdict.kind == VerdictKind::DIAGONAL ? " je bilo uho: " : " nije bilo uho: ") +
              was + "; sada " +
@@ -242,6 +247,6 @@ Explanation explainVertex(const TriangulationRecord& record, int step, int selec
     return e;
   }
   e.line = head + (entry.verdict.kind == VerdictKind::DIAGONAL ? " je uho: " : " nije uho: ") +
-           verdictReason(names, entry.ordered, entry.verdict, e);
+           verdictReason(names, table, entry.ordered, entry.verdict, e);
   return e;
 }

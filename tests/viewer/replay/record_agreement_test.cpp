@@ -6,6 +6,7 @@
 // there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <regex>
@@ -58,25 +59,44 @@ std::string diagonalInCaption(const std::string& line) {
          ".-" + std::to_string(typedAfter) + ".)";
 }
 
-// The textbook's clause for vertex i of a step's table that is no ear, its neighbours
-// there the candidate's ends, worked out with exact rational turns: its inside angle over
-// 180 degrees, else the first other vertex inside the triangle or on its sides.
-std::string textbookClause(const std::vector<StepVertex>& table, int count, int i) {
-  const int p = i == 0 ? count - 1 : i - 1, n = i == count - 1 ? 0 : i + 1;
-  const Point a = table[p].point, me = table[i].point, b = table[n].point;
+// The textbook's clause for vertex i of a step's table that is no ear, worked out with
+// exact rational turns: its inside angle over 180 degrees, else the first other vertex
+// inside the triangle or on its sides. The polygon is the table, or without the entry
+// `cut` for a flag taken anew by that cut; its neighbours there are the candidate's
+// ends, and every vertex is named by its index in the table.
+std::string textbookClause(const std::vector<StepVertex>& table, int count, int i, int cut = -1) {
+  std::vector<int> polygon;
+  for (int k = 0; k < count; ++k) {
+    if (k != cut) {
+      polygon.push_back(k);
+    }
+  }
+  const int n = static_cast<int>(polygon.size());
+  const int at = static_cast<int>(std::find(polygon.begin(), polygon.end(), i) - polygon.begin());
+  const int before = polygon[(at + n - 1) % n], after = polygon[(at + 1) % n];
+  const Point a = table[before].point, me = table[i].point, b = table[after].point;
   const int t = check::turn(a, me, b);
   if (t < 0) {
     return " (kut kod temena " + std::to_string(i) + " veci je od 180 stupnjeva)";
   }
-  for (int k = 0; t > 0 && k < count; ++k) {
+  for (int k : polygon) {
     const Point q = table[k].point;
-    if (k != i && k != p && k != n && check::turn(a, me, q) >= 0 && check::turn(me, b, q) >= 0 &&
-        check::turn(b, a, q) >= 0) {
-      return " (u trokutu " + std::to_string(p) + "-" + std::to_string(i) + "-" +
-             std::to_string(n) + " lezi teme " + std::to_string(k) + ")";
+    if (t > 0 && k != i && k != before && k != after && check::turn(a, me, q) >= 0 &&
+        check::turn(me, b, q) >= 0 && check::turn(b, a, q) >= 0) {
+      return " (u trokutu " + std::to_string(before) + "-" + std::to_string(i) + "-" +
+             std::to_string(after) + " lezi teme " + std::to_string(k) + ")";
     }
   }
   return "";
+}
+
+// Whether text ends with its textbook clause and has no other.
+void expectClause(const std::string& text, const std::string& clause) {
+  EXPECT_EQ(text.find(" ("), clause.empty() ? std::string::npos : text.size() - clause.size())
+      << text;
+  EXPECT_TRUE(text.size() >= clause.size() &&
+              text.compare(text.size() - clause.size(), clause.size(), clause) == 0)
+      << text << " without" << clause;
 }
 
 void expectViewsAgree(const TriangulationRecord& record, const std::string& name) {
@@ -110,11 +130,7 @@ void expectViewsAgree(const TriangulationRecord& record, const std::string& name
       // The flag the pass read, and its clause: the line's end, or its first part's.
       const bool readEar = renewed ? e.read.kind == VerdictKind::DIAGONAL : drawnAsEar;
       const std::string read = e.line.substr(0, e.line.find("; sada "));
-      const std::string clause = readEar ? "" : textbookClause(step.vertices, count, i);
-      EXPECT_EQ(read.find(" ("), clause.empty() ? std::string::npos : read.size() - clause.size())
-          << read;
-      EXPECT_EQ(read.compare(read.size() - clause.size(), clause.size(), clause), 0)
-          << read << " without" << clause;
+      expectClause(read, readEar ? "" : textbookClause(step.vertices, count, i));
       if (!renewed) {
         const std::string head = me + (drawnAsEar ? " je uho: " : " nije uho: ");
         EXPECT_EQ(e.line.compare(0, head.size(), head), 0) << e.line;
@@ -130,6 +146,12 @@ void expectViewsAgree(const TriangulationRecord& record, const std::string& name
       EXPECT_NE(e.line.find(now), std::string::npos) << e.line;
       EXPECT_EQ(e.line.find(drawnAsEar ? "; sada nije uho" : "; sada je uho"), std::string::npos)
           << e.line;
+      int cut = -1;
+      for (int k = 0; k < count; ++k) {
+        cut = step.vertices[k].mark == VertexMark::CUT ? k : cut;
+      }
+      expectClause(e.line.substr(std::min(e.line.find(now), e.line.size())),
+                   drawnAsEar ? "" : textbookClause(step.vertices, count, i, cut));
     }
     // No name joins a typed number and a table index, nor two typed numbers.
     for (int i = 0; i < count; ++i) {
