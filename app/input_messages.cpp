@@ -108,7 +108,7 @@ void reportCoordinateNotFinite(std::FILE* err, char axis, int vertex, float valu
   if (std::isnan(value)) {
     std::fprintf(err, "procitana je kao %snan i takva ostaje", sign);
   } else if (overflowed) {
-    std::fprintf(err, "izvan je raspona float i postaje %sinf", sign);
+    std::fprintf(err, "izvan je raspona tipa float i postaje %sinf", sign);
   } else {
     std::fprintf(err, "procitana je kao %sinf i takva ostaje", sign);
   }

@@ -50,6 +50,6 @@ void display() {
   glutSwapBuffers();
 }
 
-int pictureStrip(const ViewerState& state) {
-  return state.replay.active ? replayStrip(state.overlays.highContrast) : 0;
+int pictureStrip(ViewerState& state) {
+  return state.replay.active ? replayStrip(replayView(state)) : 0;
 }

@@ -12,4 +12,4 @@ void display();
 // The strip at the window's top that the picture is squashed below as the state shows
 // it: the replay's caption's, in its current font, or none outside the replay. Whatever
 // maps the mouse to the picture goes through it too.
-int pictureStrip(const ViewerState& state);
+int pictureStrip(ViewerState& state);

@@ -15,11 +15,13 @@
 namespace {
 
 void* const PANEL_FONT = GLUT_BITMAP_HELVETICA_12;
+void* const LARGE_PANEL_FONT = GLUT_BITMAP_HELVETICA_18;
 void* const TITLE_FONT = GLUT_BITMAP_HELVETICA_18;
 
 // Each label on a patch of the background's colour, as the replay's, so that a line
-// through it leaves it readable; placed so that none covers another.
-void drawLabels(const GLint viewport[4]) {
+// through it leaves it readable; placed so that none covers another; in high contrast
+// in the replay's large font.
+void drawLabels(const GLint viewport[4], bool large) {
   GLdouble modelView[16], projection[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
@@ -39,21 +41,24 @@ void drawLabels(const GLint viewport[4]) {
       anchors.push_back(anchor);
     }
   }
-  drawPlacedLabels(placeLabels(anchors, viewport[2], viewport[3], labelFont(false)), anchors.size(),
-                   LABEL_COLOUR, LABEL_COLOUR, false);
+  drawPlacedLabels(placeLabels(anchors, viewport[2], viewport[3], labelFont(large)), anchors.size(),
+                   LABEL_COLOUR, LABEL_COLOUR, large);
 }
 
 // The panel hangs from the window's top left corner (below the replay's caption): keys in one
 // column, what they do in the next.
 void drawHelp(ViewerState& state, const GLint viewport[4]) {
   const std::vector<HelpLine> lines = helpLines();
+  const bool large = state.overlays.highContrast;
+  void* const font = large ? LARGE_PANEL_FONT : PANEL_FONT;
+  const int lineHeight = large ? LARGE_PANEL_LINE_HEIGHT : PANEL_LINE_HEIGHT;
   int keysWidth = 0, meaningWidth = textWidth(TITLE_FONT, HELP_TITLE);
   for (const HelpLine& line : lines) {
-    keysWidth = std::max(keysWidth, textWidth(PANEL_FONT, line.keys));
-    meaningWidth = std::max(meaningWidth, textWidth(PANEL_FONT, line.meaning));
+    keysWidth = std::max(keysWidth, textWidth(font, line.keys));
+    meaningWidth = std::max(meaningWidth, textWidth(font, line.meaning));
   }
   const int width = 2 * PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP + meaningWidth;
-  const int height = 2 * PANEL_PADDING + PANEL_LINE_HEIGHT * (static_cast<int>(lines.size()) + 2);
+  const int height = 2 * PANEL_PADDING + lineHeight * (static_cast<int>(lines.size()) + 2);
   const CaptionFont& captionFont = replayCaptionFont(state.overlays.highContrast);
   const int captionLines =
       state.replay.active
@@ -66,16 +71,16 @@ void drawHelp(ViewerState& state, const GLint viewport[4]) {
   fillRect(left, top - height, width, height, PANEL_COLOUR);
   glDisable(GL_SCISSOR_TEST);
 
-  int y = top - PANEL_PADDING - PANEL_LINE_HEIGHT + 4;
+  int y = top - PANEL_PADDING - lineHeight + 4;
   colour(PANEL_TEXT_COLOUR);
   text(left + PANEL_PADDING, y, TITLE_FONT, HELP_TITLE);
-  y -= PANEL_LINE_HEIGHT / 2;
+  y -= lineHeight / 2;
   for (const HelpLine& line : lines) {
-    y -= PANEL_LINE_HEIGHT;
+    y -= lineHeight;
     colour(PANEL_KEY_COLOUR);
-    text(left + PANEL_PADDING, y, PANEL_FONT, line.keys);
+    text(left + PANEL_PADDING, y, font, line.keys);
     colour(PANEL_TEXT_COLOUR);
-    text(left + PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP, y, PANEL_FONT, line.meaning);
+    text(left + PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP, y, font, line.meaning);
   }
 }
 
@@ -91,7 +96,7 @@ void drawOverlays(ViewerState& state) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   if (state.overlays.labels && !state.replay.active) {  // the replay labels its own steps
-    drawLabels(viewport);
+    drawLabels(viewport, state.overlays.highContrast);
   }
   if (state.overlays.help) {
     drawHelp(state, viewport);

@@ -150,13 +150,13 @@ TEST(InputMessages, Table) {
            "\n"},
       {"-inf, and 1e39 rounding to inf", "4\n-inf 0\n1e39 1\n2 0\n2 2\n", prompts(4) + "0\n",
        P + "x koordinata 1. temena procitana je kao -inf i takva ostaje" + LEFT_OUT + EMPTY_VIEW +
-           "\n" + P + "x koordinata 2. temena izvan je raspona float i postaje inf" + LEFT_OUT +
-           EMPTY_VIEW + "\n"},
+           "\n" + P + "x koordinata 2. temena izvan je raspona tipa float i postaje inf" +
+           LEFT_OUT + EMPTY_VIEW + "\n"},
       {"-1e39 in a y, INFINITY and nan(12)", "3\n0 -1e39\n1 0\nINFINITY nan(12)\n", prompts(3),
-       P + "y koordinata 1. temena izvan je raspona float i postaje -inf" + LEFT_OUT + EMPTY_VIEW +
-           "\n" + P + "x koordinata 3. temena procitana je kao inf i takva ostaje" + LEFT_OUT +
-           EMPTY_VIEW + "\n" + P + "y koordinata 3. temena procitana je kao nan i takva ostaje" +
-           LEFT_OUT + "\n"},
+       P + "y koordinata 1. temena izvan je raspona tipa float i postaje -inf" + LEFT_OUT +
+           EMPTY_VIEW + "\n" + P + "x koordinata 3. temena procitana je kao inf i takva ostaje" +
+           LEFT_OUT + EMPTY_VIEW + "\n" + P +
+           "y koordinata 3. temena procitana je kao nan i takva ostaje" + LEFT_OUT + "\n"},
       // The float range ends halfway between the largest float, 2^128 - 2^104, and 2^128:
       // below it a value rounds to the largest float, at it (a tie, to the even 2^128) and
       // above it to inf. The page refuses from the same limit.
@@ -168,8 +168,9 @@ TEST(InputMessages, Table) {
        "3\n340282356779733661637539395458142568448 0\n"
        "-3.402823567797336616375393954581425684481e38 1\n0 0\n",
        prompts(3),
-       P + "x koordinata 1. temena izvan je raspona float i postaje inf" + LEFT_OUT + EMPTY_VIEW +
-           "\n" + P + "x koordinata 2. temena izvan je raspona float i postaje -inf" + LEFT_OUT +
+       P + "x koordinata 1. temena izvan je raspona tipa float i postaje inf" + LEFT_OUT +
+           EMPTY_VIEW + "\n" + P +
+           "x koordinata 2. temena izvan je raspona tipa float i postaje -inf" + LEFT_OUT +
            EMPTY_VIEW + "\n"},
 
       // The ear search.

@@ -613,7 +613,8 @@ test('Tab and a click on a vertex say why it is an ear or not, as on the desktop
   assert.ok((await overlayTexts(page)).some((t) => /^korak 3 od \d+$/.test(t)));
   await pressKey(page, 'Tab');
   assert.ok((await overlayTexts(page)).includes(
-      'teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut'), 'Tab selects vertex 0');
+      'teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut (u trokutu 4-0-1 lezi teme 2)'),
+      'Tab selects vertex 0');
   // Vertex 2, at (2,1), lands on pixel (512, 530) of the replay's first view, which is
   // shrunk below the caption; a click a few pixels off it selects it.
   const box = await (await page.$('#canvas')).boundingBox();
@@ -622,7 +623,9 @@ test('Tab and a click on a vertex say why it is an ear or not, as on the desktop
   await page.mouse.up();
   await settle(page);
   const texts = await overlayTexts(page);
-  assert.ok(texts.includes('teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut'), `${texts}`);
+  assert.ok(texts.includes(
+      'teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut (kut kod temena 2 veci je od 180 stupnjeva)'),
+      `${texts}`);
   assert.ok(!texts.some((t) => t.startsWith('teme 0')), 'one vertex at a time');
   assert.deepEqual(page.errors, []);
   await page.close();

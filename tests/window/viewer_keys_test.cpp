@@ -191,6 +191,37 @@ TEST_F(Keys, LabelsBesideEveryVertexAndToggleBackExactly) {
   expectBack(XK_l, frame_, "l again gives back the first picture");
 }
 
+// High contrast writes the labels of l and the help panel in the large font, for a
+// projector: more of the labels' blue (also the help's keys' colour), over more rows.
+TEST_F(Keys, HighContrastEnlargesTheLabelsAndTheHelpPanel) {
+  open(example("pentagon.txt"));
+  const auto ink = [](const Image& image) {
+    int count = 0, top = HEIGHT, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (isLabel(image.at(x, y))) {
+          ++count, top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+      }
+    }
+    return std::pair<int, int>{count, bottom - top};
+  };
+  for (KeySym overlay : {XK_l, XK_h}) {
+    SCOPED_TRACE(XKeysymToString(overlay));
+    const Image small = after(overlay, frame_);
+    const Image large = after(XK_k, small);
+    const auto [smallInk, smallRows] = ink(small);
+    const auto [largeInk, largeRows] = ink(large);
+    EXPECT_GT(smallInk, 50);
+    EXPECT_GT(largeInk, smallInk * 3 / 2);
+    if (overlay == XK_h) {
+      EXPECT_GT(largeRows, smallRows * 5 / 4) << "the panel's lines further apart";
+    }
+    expectBack(XK_k, small, "k again: the small font");
+    expectBack(overlay, frame_, "both off again");
+  }
+}
+
 TEST_F(Keys, HelpPanelTogglesWithEachOfItsKeys) {
   open(example("pentagon.txt"));
   for (KeySym k : {XK_h, XK_question, XK_F1}) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -333,27 +334,39 @@ INSTANTIATE_TEST_SUITE_P(
     Polygons, ReplayWhy,
     testing::Values(WhyCase{"pentagon",
                             example("pentagon.txt"),
-                            {"teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut",
+                            // (2,1) lies in the triangle (0,4) (0,0) (4,0); its own angle
+                            // opens over 180 degrees between (4,0) and (4,4).
+                            {"teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut (u trokutu "
+                             "4-0-1 lezi teme 2)",
                              "teme 1 je uho: spojnica 0-2 je dijagonala",
-                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut",
+                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut (kut kod "
+                             "temena 2 veci je od 180 stupnjeva)",
                              "teme 3 je uho: spojnica 2-4 je dijagonala",
                              "teme 4 je uho: spojnica 3-0 je dijagonala"}},
                     WhyCase{"star",
                             example("star.txt"),
-                            {"teme 0 nije uho: spojnica 5-1 kod 1 ne ulazi u mnogokut",
+                            // Ordered (0,0) (6,0) (3,1) (6,6) (3,5) (0,6): (3,1) lies in the
+                            // triangle (0,6) (0,0) (6,0); (3,1) and (3,5) are reflex.
+                            {"teme 0 nije uho: spojnica 5-1 kod 1 ne ulazi u mnogokut (u trokutu "
+                             "5-0-1 lezi teme 2)",
                              "teme 1 je uho: spojnica 0-2 je dijagonala",
-                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut",
+                             "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut (kut kod "
+                             "temena 2 veci je od 180 stupnjeva)",
                              "teme 3 je uho: spojnica 2-4 je dijagonala",
-                             "teme 4 nije uho: spojnica 3-5 kod 3 ne ulazi u mnogokut",
+                             "teme 4 nije uho: spojnica 3-5 kod 3 ne ulazi u mnogokut (kut kod "
+                             "temena 4 veci je od 180 stupnjeva)",
                              "teme 5 je uho: spojnica 4-0 je dijagonala"}},
                     // Ordered (0,6) (6,3) (7,3) (5,4) (2,9) (1,8): the candidate 5-1 runs through
-                    // vertex 3, the end of the edge 2-3.
+                    // vertex 3, the end of the edge 2-3, which lies on the side (1,8)-(6,3)
+                    // of vertex 0's triangle; (5,4) is reflex.
                     WhyCase{"hexagon with a crossing",
                             "6\n6 3\n7 3\n5 4\n2 9\n1 8\n0 6\n",
-                            {"teme 0 nije uho: spojnica 5-1 sijece brid 2-3",
+                            {"teme 0 nije uho: spojnica 5-1 sijece brid 2-3 (u trokutu 5-0-1 "
+                             "lezi teme 3)",
                              "teme 1 je uho: spojnica 0-2 je dijagonala",
                              "teme 2 je uho: spojnica 1-3 je dijagonala",
-                             "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut",
+                             "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut (kut kod "
+                             "temena 3 veci je od 180 stupnjeva)",
                              "teme 4 je uho: spojnica 3-5 je dijagonala",
                              "teme 5 je uho: spojnica 4-0 je dijagonala"}}),
     [](const testing::TestParamInfo<WhyCase>& info) {
@@ -519,6 +532,52 @@ TEST_F(PredictionWindow, EscLeavesTheModeAndQStillQuits) {
   key(XK_q);
   EXPECT_EQ(program_->waitForExit(20), 0) << "q quits from the mode";
   (void)question;
+}
+
+// The words and the picture agree on every step: on cut-before.txt every vertex's line
+// read back from the window, Tab by Tab; a neighbour of a pass's cut says both flags, no
+// name joins a typed number and a table index, and the end is said.
+TEST_F(Replay, EveryLineOfCutBeforeNamesItsEdgesInWordsAndTheEndIsSaid) {
+  open(example("cut-before.txt"));
+  const std::map<std::string, char> glyphs = glyphTable(server_);
+  const auto joined = [&](const Image& image) {
+    std::string text;
+    for (const std::string& line : captionText(image, glyphs)) {
+      text += (text.empty() ? "" : " ") + line;
+    }
+    return text;
+  };
+  Image step = after(XK_space, frame_);
+  std::string renewed;
+  // Steps 3 to 7 show ear flags; the eighth is the finished one.
+  for (int s = 1; s < 7; ++s) {
+    step = after(XK_space, step);
+    SCOPED_TRACE("step " + std::to_string(s + 1));
+    if (s < 2) {
+      continue;
+    }
+    Image shown = step;
+    for (int tab = 0; tab < 12; ++tab) {
+      shown = after(XK_Tab, shown);
+      const std::string text = joined(shown);
+      if (!std::regex_search(text, std::regex(" teme [0-9]+ (je|nije) "))) {
+        break;  // past the last vertex: none selected
+      }
+      EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]\\.-|-[0-9]+\\."))) << text;
+      if (text.find(" bilo uho: ") != std::string::npos) {
+        EXPECT_TRUE(std::regex_search(text, std::regex("bilo uho: .*; sada (je|nije) uho: ")))
+            << text;
+        renewed += text + "\n";
+      }
+    }
+  }
+  EXPECT_NE(renewed.find("teme 1 nije bilo uho: spojnica 0-2 sijece brid od odrezanog temena 1. "
+                         "do temena 1; sada je uho: spojnica 0-3 je dijagonala"),
+            std::string::npos)
+      << renewed;
+  step = after(XK_space, step);
+  EXPECT_NE(joined(step).find("ostala su tri temena: triangulacija je gotova"), std::string::npos)
+      << joined(step);
 }
 
 }  // namespace

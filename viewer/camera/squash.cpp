@@ -6,7 +6,7 @@ Squash squashBelow(int stripPixels, int windowHeight) {
   if (windowHeight <= 0 || stripPixels <= 0) {
     return Squash{};
   }
-  const double part = std::min(static_cast<double>(stripPixels) / windowHeight, 0.5);
+  const double part = std::min(static_cast<double>(stripPixels) / windowHeight, 2.0 / 3);
   return Squash{1 - part, -part};
 }
 

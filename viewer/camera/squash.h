@@ -10,7 +10,8 @@ struct Squash {
 };
 
 // Keeps a strip of stripPixels free at the top of a window windowHeight pixels high, at
-// most half the window, so that a very low window keeps some picture. No strip, or no
+// most two thirds of the window (a tall caption in a small window, in the large font),
+// so that a very low window keeps some picture. No strip, or no
 // height, leaves the picture as it is.
 Squash squashBelow(int stripPixels, int windowHeight);
 

@@ -94,6 +94,15 @@ bool inside(const LabelBox& b, int width, int height) {
   return b.x >= 0 && b.y >= 0 && b.x + b.width <= width && b.y + b.height <= height;
 }
 
+bool clearOf(const LabelBox& b, const std::vector<LabelBox>& boxes) {
+  for (const LabelBox& other : boxes) {
+    if (overlaps(b, other)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool clearOf(const LabelBox& b, const std::vector<PlacedLabel>& placed) {
   for (const PlacedLabel& p : placed) {
     if (overlaps(b, p.patch)) {
@@ -127,7 +136,8 @@ bool overlaps(const LabelBox& a, const LabelBox& b) {
 }
 
 std::vector<PlacedLabel> placeLabels(const std::vector<LabelAnchor>& anchors, int windowWidth,
-                                     int windowHeight, const LabelFont& font) {
+                                     int windowHeight, const LabelFont& font,
+                                     const std::vector<LabelBox>& keepClear) {
   std::vector<PlacedLabel> placed;
   const int step = font.ascent + font.descent + 2 * LABEL_PATCH_MARGIN;
   for (const Group& g : groups(anchors)) {
@@ -142,7 +152,7 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelAnchor>& anchors, in
       for (const auto& [dx, dy] : ring(d, 2 * step)) {
         PlacedLabel label = at(ax, ay, ax + dx, ay + dy, g.text, width, font);
         label.anchor = g.index;
-        if (!clearOf(label.patch, placed) ||
+        if (!clearOf(label.patch, placed) || !clearOf(label.patch, keepClear) ||
             !(beside || inside(label.patch, windowWidth, windowHeight))) {
           continue;
         }

@@ -70,8 +70,10 @@ constexpr int LABEL_PATCH_MARGIN = 1;
 // and above its point, or, when that patch would overlap one placed before, to another
 // side, or further out in rings with a leader line, inside the window. A label with no
 // free place anywhere in the window is left out rather than drawn over another.
+// No patch overlaps a box of keepClear either (the replay's caption panel).
 std::vector<PlacedLabel> placeLabels(const std::vector<LabelAnchor>& anchors, int windowWidth,
-                                     int windowHeight, const LabelFont& font);
+                                     int windowHeight, const LabelFont& font,
+                                     const std::vector<LabelBox>& keepClear = {});
 
 // Whether two boxes share a pixel.
 bool overlaps(const LabelBox& a, const LabelBox& b);

@@ -25,6 +25,8 @@ constexpr int PANEL_MARGIN = 16;
 constexpr int PANEL_PADDING = 12;
 constexpr int PANEL_BORDER = 2;
 constexpr int PANEL_LINE_HEIGHT = 18;
+// In high contrast the help panel is written in the 18-pixel font, for a projector.
+constexpr int LARGE_PANEL_LINE_HEIGHT = 24;
 constexpr int PANEL_COLUMN_GAP = 16;
 
 // High contrast: wide lines, and every vertex a dot inside a white ring, drawn after

@@ -23,6 +23,9 @@ void* replayCaptionGlutFont(bool highContrast) {
   return highContrast ? LARGE_CAPTION_FONT : CAPTION_FONT;
 }
 
-int replayStrip(bool highContrast) {
-  return captionStrip(replayCaptionFont(highContrast));
+int replayStrip(const ReplayView& view) {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const CaptionFont& font = replayCaptionFont(view.highContrast);
+  return captionStrip(font, static_cast<int>(view.caption(viewport[2], font).size()));
 }

@@ -35,9 +35,9 @@ int captionWidth(int windowWidth) {
   return windowWidth - 2 * (CAPTION_INSET + CAPTION_BORDER + CAPTION_PADDING);
 }
 
-int captionStrip(const CaptionFont& font) {
-  return CAPTION_INSET + captionLayout(CAPTION_RESERVE_LINES, 0, 0, font).panel.height +
-         CAPTION_INSET;
+int captionStrip(const CaptionFont& font, int captionLines) {
+  const int lines = std::max(CAPTION_RESERVE_LINES, captionLines);
+  return CAPTION_INSET + captionLayout(lines, 0, 0, font).panel.height + CAPTION_INSET;
 }
 
 int helpPanelTop(int windowHeight, int captionLines, const CaptionFont& font) {

@@ -47,9 +47,10 @@ int captionWidth(int windowWidth);
 
 // The strip at the window's top that the replay keeps free for its caption, in the
 // first view: sized for CAPTION_RESERVE_LINES lines with the panel's insets, the same
-// on every step, so that the picture does not jump.
+// on every step, so that the picture does not jump, and for every line of a caption of
+// captionLines (wrapped) lines where it is taller, so that no vertex lies under it.
 constexpr int CAPTION_RESERVE_LINES = 5;
-int captionStrip(const CaptionFont& font = fixedCaptionFont());
+int captionStrip(const CaptionFont& font = fixedCaptionFont(), int captionLines = 0);
 
 // The top edge of the help panel: PANEL_MARGIN below the window's top, or below the
 // caption's panel when a caption of captionLines lines is shown (0: none).

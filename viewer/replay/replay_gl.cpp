@@ -102,7 +102,7 @@ void drawReplayScene(const ReplayView& view) {
   glGetIntegerv(GL_MATRIX_MODE, &mode);
   glGetIntegerv(GL_VIEWPORT, viewport);
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  squashProjection(squashBelow(replayStrip(highContrast), viewport[3]), projection, squashed);
+  squashProjection(squashBelow(replayStrip(view), viewport[3]), projection, squashed);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixd(squashed);
   glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT |
@@ -156,7 +156,7 @@ void drawReplayText(const ReplayView& view) {
   // they were.
   glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
   // As the scene drew.
-  const ShownMatrices m = shownMatrices(replayStrip(view.highContrast));
+  const ShownMatrices m = shownMatrices(replayStrip(view));
   const GLint* viewport = m.viewport;
   // Labels by default where the step is not crowded; l shows them on every step.
   if (step.labelsByDefault || view.labels) {
@@ -177,8 +177,17 @@ void drawReplayText(const ReplayView& view) {
       }
     }
     const bool large = view.highContrast;
+    // Clear of the caption's panel, so that no label is written over its text.
+    const CaptionFont& font = replayCaptionFont(view.highContrast);
+    const std::vector<std::string>& lines = view.caption(viewport[2], font);
+    int longest = 0;
+    for (const std::string& line : lines) {
+      longest = std::max(longest, font.width(line));
+    }
+    const Rect r = captionLayout(static_cast<int>(lines.size()), longest, viewport[3], font).panel;
     const std::vector<PlacedLabel> placed =
-        placeLabels(anchors, viewport[2], viewport[3], labelFont(large));
+        placeLabels(anchors, viewport[2], viewport[3], labelFont(large),
+                    {LabelBox{r.x, r.y, r.width, r.height}});
     drawPlacedLabels(placed, labels, LABEL_COLOUR, NUMBER_COLOUR, large);
   }
   drawCaption(view, viewport);

@@ -1,6 +1,7 @@
 #include "viewer/replay/replay_steps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "viewer/replay/record_table.h"
@@ -17,6 +18,16 @@ std::string number(float value) {
 std::string counted(int n, const char* one, const char* many) {
   const bool singular = n % 10 == 1 && n % 100 != 11;
   return std::to_string(n) + " " + (singular ? one : many);
+}
+
+// "1 teme ostalo je", "2 temena ostala su", "5 temena ostalo je", "22 temena ostala su".
+std::string verticesLeft(int n) {
+  const int last = n % 10, lastTwo = n % 100;
+  if (last == 1 && lastTwo != 11) {
+    return std::to_string(n) + " teme ostalo je";
+  }
+  const bool few = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
+  return std::to_string(n) + (few ? " temena ostala su" : " temena ostalo je");
 }
 
 void addOutline(const RecordTable& ordered, ReplayStep& step) {
@@ -81,29 +92,47 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
     return;
   }
   const Point pivot = table.entries[0].point;
+  bool nan = false, onePlace = true;
+  for (int i = 0; i < table.count; ++i) {
+    const Point p = table.entries[i].point;
+    nan = nan || std::isnan(p.x) || std::isnan(p.y);
+    onePlace = onePlace && p.x == pivot.x && p.y == pivot.y;
+  }
+  // A nan compares with nothing, so no vertex is the leftmost for certain.
   step.caption.push_back("poredak: pivot je " + std::to_string(table.entries[0].typed) +
-                         ". tocka (" + number(pivot.x) + ", " + number(pivot.y) +
-                         "), krajnja lijeva (od takvih najniza)");
+                         ". tocka (" + number(pivot.x) + ", " + number(pivot.y) + ")" +
+                         (nan ? "; zbog vrijednosti nan mjesto pivota nije odredeno"
+                              : ", krajnja lijeva (od takvih najniza)"));
+  if (table.count == 1 || onePlace) {
+    // No other vertex to see in a direction: neither the order by directions nor the
+    // star shape says anything.
+    step.caption.push_back(table.count == 1 ? "nema drugih tocaka; broj je mjesto u tablici"
+                                            : "sve tocke leze u pivotu: nijedna nema smjer iz "
+                                              "njega; broj je mjesto u tablici");
+    return;
+  }
   switch (record.ordering.lastRay) {
     case LastRay::FARTHEST_FIRST:
       step.caption.push_back(
-          "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize "
-          "prije, na zadnjem dalje prije");
+          "ostale po smjeru iz pivota, suprotno od smjera kazaljke na satu; na istoj zraci "
+          "prvo bliza, na zadnjoj prvo dalja");
       break;
     case LastRay::SINGLE:
       step.caption.push_back(
-          "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize "
-          "prije");
+          "ostale po smjeru iz pivota, suprotno od smjera kazaljke na satu; na istoj zraci "
+          "prvo bliza");
       break;
     case LastRay::ONLY_RAY:
-      step.caption.push_back("sve ostale leze na istom smjeru iz pivota: poredane su blize prije");
+      step.caption.push_back(
+          "sve ostale leze na istoj zraci iz pivota: poredane su od blize prema daljoj");
       step.caption.push_back(
           "obris ide do najdalje i istom crtom natrag: mnogokut nema povrsine; broj je mjesto "
           "u tablici");
       return;
   }
   step.caption.push_back(
-      "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici");
+      "mnogokut je zvjezdast oko pivota: iz pivota se vidi svako teme; broj je mjesto u "
+      "tablici");
 }
 
 void outlineStep(const TriangulationRecord& record, ReplayStep& step) {
@@ -119,8 +148,8 @@ void outlineStep(const TriangulationRecord& record, ReplayStep& step) {
     }
   }
   step.caption.push_back("obris i prvi test uha: zeleno teme je uho, crveno nije");
-  step.caption.push_back("uho: spojnica njegovih susjeda je dijagonala mnogokuta");
-  step.caption.push_back(ears.empty() ? "nijedno teme nije uho" : "uha: " + entryList(ears));
+  step.caption.push_back("teme je uho ako je spojnica njegovih susjeda dijagonala mnogokuta");
+  step.caption.push_back(ears.empty() ? "nijedno teme nije uho" : "usi: " + entryList(ears));
 }
 
 void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
@@ -144,7 +173,7 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
 
   std::string head = "prolaz " + std::to_string(step.pass) + ":";
   if (!step.passedOver.empty()) {
-    head += " preskoceni " + entryList(step.passedOver) + ",";
+    head += " preskocena temena " + entryList(step.passedOver) + ",";
   }
   const bool cut = cutsEar(pass, table);
   if (!cut) {
@@ -179,8 +208,8 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
                          std::to_string(pass.before) + "-" + std::to_string(pass.after) + ", od " +
                          typed(pass.before) + " do " + typed(pass.after));
   step.caption.push_back("nove oznake susjeda: " + flag(pass.before, pass.beforeEar) + ", " +
-                         flag(pass.after, pass.afterEar) + "; zatim se tablica iza " +
-                         std::to_string(pass.cut) + " pomakne za jedno mjesto");
+                         flag(pass.after, pass.afterEar) + "; zatim se temena iza " +
+                         std::to_string(pass.cut) + " pomaknu jedno mjesto naprijed");
   step.caption.push_back(
       "plavi okvir: preskoceno; narancasto: uho i njegov trokut; crni okvir: nova oznaka");
 }
@@ -201,15 +230,23 @@ void finishedStep(const TriangulationRecord& record, ReplayStep& step) {
     step.triangles.push_back({e[0].point, e[1].point, e[2].point, earTint(cutCount)});
   }
   const int triangles = cutCount + (table.count == 3 ? 1 : 0);
+  // Every vertex on one ray: the ordering said the polygon has no area, nor have its
+  // triangles.
+  const bool flat = record.ordering.lastRay == LastRay::ONLY_RAY;
   step.caption.push_back(triangles == 0 ? "gotovo: nema trokuta"
-                                        : "gotovo: " + counted(triangles, "trokut", "trokuta"));
+                         : flat         ? "gotovo: " + counted(triangles, "trokut", "trokuta") +
+                                      " bez povrsine: sva temena leze na jednom pravcu"
+                                : "gotovo: " + counted(triangles, "trokut", "trokuta"));
   if (cutCount > 0) {
     step.caption.push_back(
-        "dijagonale numerirane redom kojim su rezane; svaki trokut ima svoju boju");
+        "dijagonale numerirane redom kojim su nastale; svaki trokut ima svoju boju");
+  }
+  if (table.count == 3) {
+    step.caption.push_back("ostala su tri temena: triangulacija je gotova");
   }
   if (table.count > 3) {
-    step.caption.push_back("nakon prolaza bez uha ostalo je bez triangulacije temena: " +
-                           std::to_string(table.count));
+    step.caption.push_back("nakon prolaza bez uha " + verticesLeft(table.count) +
+                           " bez triangulacije");
   }
 }
 

@@ -59,7 +59,7 @@ constexpr int FIRST_PASS_STEP = 3;
 constexpr int CROWDED_VERTICES = 30;  // more than this many leaves the labels off
 // The caption's line while they are off; its number is CROWDED_VERTICES.
 constexpr const char* LABELS_OFF_LINE =
-    "oznake su skrivene jer temena ima vise od 30: l ih pokazuje";
+    "oznake su skrivene jer temena ima vise od 30: tipka l ih pokazuje";
 
 // Steps 0 .. stepCount - 1: typed points, ordering, outline, the passes, finished.
 int stepCount(const TriangulationRecord& record);

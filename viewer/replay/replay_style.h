@@ -73,3 +73,19 @@ constexpr float MEETING_SIZE = 14;
 // the rings it may have.
 constexpr Rgb SELECTED_RING{0, 0.55f, 0.75f};
 constexpr float SELECTED_RING_EXTRA = 6;
+// The textbook's reason: a reflex inside angle at the vertex shaded, and the vertex
+// inside the triangle A-I-B ringed, HELD_RING_SIZE pixels across.
+constexpr Rgb REFLEX_SHADE{0.7f, 0.82f, 1};
+constexpr Rgb HELD_RING{0.55f, 0, 0.65f};
+constexpr float HELD_RING_SIZE = 24;
+// A neighbour of a pass's cut shows the reason of the flag the pass read beside that of
+// its new flag: the same marks, their colours FAINT_SHARE of the way from the
+// background's.
+constexpr float FAINT_SHARE = 0.5f;
+inline Rgb faintColour(Rgb c, bool faint) {
+  if (!faint) {
+    return c;
+  }
+  const auto mix = [](float from, float to) { return from + FAINT_SHARE * (to - from); };
+  return {mix(HOLE_COLOUR.r, c.r), mix(HOLE_COLOUR.g, c.g), mix(HOLE_COLOUR.b, c.b)};
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/exact_orientation.h"
 #include "geometry/intersection.h"
 #include "viewer/input/picking.h"
 #include "viewer/replay/record_table.h"
@@ -107,56 +108,145 @@ bool applySelectionAction(KeyAction action, const TriangulationRecord& record, R
   return true;
 }
 
+namespace {
+
+// The step's table, the record's and the names of its vertices: a vertex by the step's
+// table index, or in words by its typed number once it has been cut.
+struct Namer {
+  const TriangulationRecord& record;
+  const RecordTable& table;
+
+  bool present(int id) const { return table.position(id) >= 0; }
+  int typed(int id) const { return id >= 0 && id < RECORD_ENTRIES ? record.ordering.order[id] : 0; }
+  std::string index(int id) const { return std::to_string(table.position(id)); }
+  // "temena 3", or "odrezanog temena 5." for a vertex cut before.
+  std::string vertex(int id) const {
+    return present(id) ? "temena " + index(id)
+                       : "odrezanog temena " + std::to_string(typed(id)) + ".";
+  }
+  // "J-K", or in words where an end has been cut, so that no name joins a typed number
+  // and a table index.
+  std::string edge(int j, int k) const {
+    if (present(j) && present(k)) {
+      return index(j) + "-" + index(k);
+    }
+    return "od " + vertex(j) + " do " + vertex(k);
+  }
+};
+
+// The textbook's reason for vertex I (ordered id `self`) that is no ear, with A and B
+// its neighbours of the verdict: its inside angle over 180 degrees (the orientation of
+// A, I, B negative), or else the first other vertex of the polygon the flag is for, in
+// table order, inside the triangle A-I-B or on its sides, where that triangle has an
+// area; named by the step's table indices. The clause for the line ("" for none), and
+// the marks for the picture.
+std::string textbookReason(const Namer& names, const RecordTable& polygon, int self,
+                           const HeldVerdict& h, VerdictMarks& m) {
+  if (h.kind == VerdictKind::DIAGONAL || h.a < 0 || h.b < 0) {
+    return "";
+  }
+  const Point a = pointOf(names.record, h.a), i = pointOf(names.record, self),
+              b = pointOf(names.record, h.b);
+  const int turn = orientationSign(a, i, b);
+  const std::string me = std::to_string(names.table.position(self));
+  if (turn < 0) {
+    m.reflexFan = insideAngle(i, a, b, 0.3f * std::min(distance(i, a), distance(i, b)));
+    return " (kut kod temena " + me + " veci je od 180 stupnjeva)";
+  }
+  if (turn == 0) {
+    return "";
+  }
+  for (int k = 0; k < polygon.count; ++k) {
+    const TableEntry& e = polygon.entries[k];
+    if (e.ordered == self || e.ordered == h.a || e.ordered == h.b) {
+      continue;
+    }
+    const Point p = e.point;
+    if (orientationSign(a, i, p) >= 0 && orientationSign(i, b, p) >= 0 &&
+        orientationSign(b, a, p) >= 0) {
+      m.holdsVertex = true;
+      m.heldVertex = p;
+      return " (u trokutu " + names.index(h.a) + "-" + me + "-" + names.index(h.b) + " lezi teme " +
+             names.index(e.ordered) + ")";
+    }
+  }
+  return "";
+}
+
+// The verdict's words after "teme I je uho: ", with the textbook's clause, and its marks.
+std::string verdictReason(const Namer& names, const RecordTable& polygon, int self,
+                          const HeldVerdict& h, VerdictMarks& m) {
+  const TriangulationRecord& record = names.record;
+  const Point a = pointOf(record, h.a), b = pointOf(record, h.b);
+  const std::string candidate = "spojnica " + names.index(h.a) + "-" + names.index(h.b);
+  m.kind = h.kind;
+  m.dashes = dashed(a, b);
+  switch (h.kind) {
+    case VerdictKind::DIAGONAL:
+      m.ear[0] = a;
+      m.ear[1] = pointOf(record, self);
+      m.ear[2] = b;
+      return candidate + " je dijagonala";
+    case VerdictKind::CONE_AT_A:
+    case VerdictKind::CONE_AT_B: {
+      const bool atA = h.kind == VerdictKind::CONE_AT_A;
+      const Point apex = atA ? a : b, other = atA ? b : a;
+      const Point before = pointOf(record, h.conePrev), after = pointOf(record, h.coneNext);
+      const float r =
+          0.3f * std::min({distance(apex, before), distance(apex, after), distance(apex, other)});
+      m.coneFan = insideAngle(apex, before, after, r);
+      m.coneStart = Segment(apex, along(apex, other, r > 0 ? r / distance(apex, other) : 0));
+      return candidate + " kod " + names.index(atA ? h.a : h.b) + " ne ulazi u mnogokut" +
+             textbookReason(names, polygon, self, h, m);
+    }
+    case VerdictKind::CROSSING:
+      m.edge = Segment(pointOf(record, h.j), pointOf(record, h.k));
+      m.edgePieces = names.present(h.j) && names.present(h.k) ? std::vector<Segment>{m.edge}
+                                                              : dashed(m.edge.a, m.edge.b);
+      m.meeting = meetingPoint(a, b, m.edge.a, m.edge.b);
+      return candidate + " sijece brid " + names.edge(h.j, h.k) +
+             textbookReason(names, polygon, self, h, m);
+  }
+  return candidate;
+}
+
+}  // namespace
+
 Explanation explainVertex(const TriangulationRecord& record, int step, int selected) {
   Explanation e;
   if (!showsEarFlags(record, step)) {
     return e;
   }
-  const RecordTable table = tableBeforePass(record, passesBefore(step));
+  const int passes = passesBefore(step);
+  const RecordTable table = tableBeforePass(record, passes);
   if (!table.holds(selected)) {
     return e;
   }
-  const HeldVerdict& h = table.entries[selected].verdict;
-  // A vertex by the step's table index, or by its typed number once it has been cut.
-  const auto name = [&](int id) {
-    const int at = table.position(id);
-    if (at >= 0) {
-      return std::to_string(at);
-    }
-    return std::to_string(id >= 0 && id < RECORD_ENTRIES ? record.ordering.order[id] : 0) + ".";
-  };
+  const Namer names{record, table};
+  const TableEntry& entry = table.entries[selected];
   e.shown = true;
-  e.kind = h.kind;
-  e.vertex = table.entries[selected].point;
-  const Point a = pointOf(record, h.a), b = pointOf(record, h.b);
-  const std::string head = "teme " + std::to_string(selected) +
-                           (h.kind == VerdictKind::DIAGONAL ? " je uho: " : " nije uho: ") +
-                           "spojnica " + name(h.a) + "-" + name(h.b);
-  e.dashes = dashed(a, b);
-  switch (h.kind) {
-    case VerdictKind::DIAGONAL:
-      e.line = head + " je dijagonala";
-      e.ear[0] = a;
-      e.ear[1] = e.vertex;
-      e.ear[2] = b;
-      break;
-    case VerdictKind::CONE_AT_A:
-    case VerdictKind::CONE_AT_B: {
-      const bool atA = h.kind == VerdictKind::CONE_AT_A;
-      e.line = head + " kod " + name(atA ? h.a : h.b) + " ne ulazi u mnogokut";
-      const Point apex = atA ? a : b, other = atA ? b : a;
-      const Point before = pointOf(record, h.conePrev), after = pointOf(record, h.coneNext);
-      const float r =
-          0.3f * std::min({distance(apex, before), distance(apex, after), distance(apex, other)});
-      e.coneFan = insideAngle(apex, before, after, r);
-      e.coneStart = Segment(apex, along(apex, other, r > 0 ? r / distance(apex, other) : 0));
-      break;
-    }
-    case VerdictKind::CROSSING:
-      e.line = head + " sijece brid " + name(h.j) + "-" + name(h.k);
-      e.edge = Segment(pointOf(record, h.j), pointOf(record, h.k));
-      e.meeting = meetingPoint(a, b, e.edge.a, e.edge.b);
-      break;
+  e.vertex = entry.point;
+  const std::string head = "teme " + std::to_string(selected);
+  // A neighbour of this pass's cut: the flag the pass read, then the one the cut took
+  // anew on the same table (the ear still in it), which the step draws.
+  const bool pass = step >= FIRST_PASS_STEP && passes < passCount(record);
+  const PassRecord* cut = pass ? &record.clipping.passes[passes] : nullptr;
+  if (cut != nullptr && cutsEar(*cut, table) &&
+      (selected == cut->before || selected == cut->after)) {
+    RecordTable after = table;
+    applyPass(*cut, after);
+    const TableEntry& now = after.entries[after.position(entry.ordered)];
+    e.readShown = true;
+    // The new flag is the polygon's after the cut: its textbook reason reads that one.
+    const std::string was = verdictReason(names, table, entry.ordered, entry.verdict, e.read);
+    const std::string is = verdictReason(names, after, entry.ordered, now.verdict, e);
+    e.line = head +
+             (entry.verdict.kind == VerdictKind::DIAGONAL ? " je bilo uho: " : " nije bilo uho: ") +
+             was + "; sada " +
+             (now.verdict.kind == VerdictKind::DIAGONAL ? "je uho: " : "nije uho: ") + is;
+    return e;
   }
+  e.line = head + (entry.verdict.kind == VerdictKind::DIAGONAL ? " je uho: " : " nije uho: ") +
+           verdictReason(names, table, entry.ordered, entry.verdict, e);
   return e;
 }

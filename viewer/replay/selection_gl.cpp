@@ -18,19 +18,71 @@ void wideSegment(const Segment& s, float width, Rgb c, bool highContrast) {
   glEnd();
 }
 
+void fan(const std::vector<Point>& points, Rgb c) {
+  if (points.empty()) {
+    return;
+  }
+  colour(c);
+  glBegin(GL_TRIANGLES);
+  for (const Point& p : points) {
+    vertex(p);
+  }
+  glEnd();
+}
+
+void fills(const VerdictMarks& m, bool faint) {
+  fan(m.coneFan, faintColour(CONE_SHADE, faint));
+  fan(m.reflexFan, faintColour(REFLEX_SHADE, faint));
+}
+
+void marks(const VerdictMarks& m, bool faint, bool highContrast) {
+  if (m.kind == VerdictKind::DIAGONAL) {
+    glLineWidth(replayLineWidth(EAR_OUTLINE_WIDTH, highContrast));
+    colour(faintColour(EAR_OUTLINE, faint));
+    glBegin(GL_LINE_LOOP);
+    for (const Point& p : m.ear) {
+      vertex(p);
+    }
+    glEnd();
+  }
+  glLineWidth(replayLineWidth(CANDIDATE_WIDTH, highContrast));
+  colour(faintColour(CANDIDATE_COLOUR, faint));
+  glBegin(GL_LINES);
+  for (const Segment& s : m.dashes) {
+    vertex(s.a);
+    vertex(s.b);
+  }
+  glEnd();
+  const Rgb failed = faintColour(FAILED_COLOUR, faint);
+  if (m.kind == VerdictKind::CONE_AT_A || m.kind == VerdictKind::CONE_AT_B) {
+    wideSegment(m.coneStart, FAILED_WIDTH, failed, highContrast);
+  } else if (m.kind == VerdictKind::CROSSING) {
+    for (const Segment& s : m.edgePieces) {
+      wideSegment(s, FAILED_WIDTH, failed, highContrast);
+    }
+    dot(m.meeting, MEETING_SIZE, faintColour(Rgb{0, 0, 0}, faint));
+    dot(m.meeting, MEETING_SIZE - 2 * HOLLOW_WALL, failed);
+  }
+}
+
+void heldRing(const VerdictMarks& m, bool faint) {
+  if (m.holdsVertex) {
+    dot(m.heldVertex, HELD_RING_SIZE, faintColour(HELD_RING, faint));
+    dot(m.heldVertex, HELD_RING_SIZE - 2 * HOLLOW_WALL, HOLE_COLOUR);
+  }
+}
+
 }  // namespace
 
 void drawExplanationFill(const ReplayView& view) {
   const Explanation& e = view.explanation();
-  if (e.coneFan.empty()) {
+  if (!e.shown) {
     return;
   }
-  colour(CONE_SHADE);
-  glBegin(GL_TRIANGLES);
-  for (const Point& p : e.coneFan) {
-    vertex(p);
+  if (e.readShown) {
+    fills(e.read, true);
   }
-  glEnd();
+  fills(e, false);
 }
 
 void drawExplanation(const ReplayView& view) {
@@ -38,31 +90,10 @@ void drawExplanation(const ReplayView& view) {
   if (!e.shown) {
     return;
   }
-  const bool highContrast = view.highContrast;
-  if (e.kind == VerdictKind::DIAGONAL) {
-    glLineWidth(replayLineWidth(EAR_OUTLINE_WIDTH, highContrast));
-    colour(EAR_OUTLINE);
-    glBegin(GL_LINE_LOOP);
-    for (const Point& p : e.ear) {
-      vertex(p);
-    }
-    glEnd();
+  if (e.readShown) {
+    marks(e.read, true, view.highContrast);
   }
-  glLineWidth(replayLineWidth(CANDIDATE_WIDTH, highContrast));
-  colour(CANDIDATE_COLOUR);
-  glBegin(GL_LINES);
-  for (const Segment& s : e.dashes) {
-    vertex(s.a);
-    vertex(s.b);
-  }
-  glEnd();
-  if (e.kind == VerdictKind::CONE_AT_A || e.kind == VerdictKind::CONE_AT_B) {
-    wideSegment(e.coneStart, FAILED_WIDTH, FAILED_COLOUR, highContrast);
-  } else if (e.kind == VerdictKind::CROSSING) {
-    wideSegment(e.edge, FAILED_WIDTH, FAILED_COLOUR, highContrast);
-    dot(e.meeting, MEETING_SIZE, Rgb{0, 0, 0});
-    dot(e.meeting, MEETING_SIZE - 2 * HOLLOW_WALL, FAILED_COLOUR);
-  }
+  marks(e, false, view.highContrast);
 }
 
 void drawSelectedRing(const ReplayView& view) {
@@ -70,6 +101,10 @@ void drawSelectedRing(const ReplayView& view) {
   if (!e.shown) {
     return;
   }
+  if (e.readShown) {
+    heldRing(e.read, true);
+  }
+  heldRing(e, false);
   const std::vector<StepVertex>& vertices = view.step().vertices;
   const int i = view.replay.selected;
   const float size =

@@ -175,4 +175,23 @@ TEST(LabelPlacement, ACrowdedLabelMovesToAnotherSideThenFurtherOut) {
   EXPECT_TRUE(placed.back().leader) << "the twelfth needs a leader";
 }
 
+// A box to keep clear (the replay's caption panel) takes no label: one just below it
+// whose place beside its point runs into the box goes to another side, clear of it.
+TEST(LabelPlacement, NoLabelOverABoxKeptClear) {
+  const LabelBox panel{4, 600, 600, 96};
+  std::vector<LabelAnchor> anchors;
+  for (int x = 20; x < 600; x += 60) {
+    anchors.push_back({Point(static_cast<float>(x), 0), x, 596, LABEL_OFFSET, std::to_string(x)});
+  }
+  const std::vector<PlacedLabel> free = placeLabels(anchors, WIDTH, HEIGHT, LARGE);
+  ASSERT_TRUE(std::any_of(free.begin(), free.end(), [&](const PlacedLabel& l) {
+    return overlaps(l.patch, panel);
+  })) << "beside its point each label would run into the box";
+  const std::vector<PlacedLabel> placed = placeLabels(anchors, WIDTH, HEIGHT, LARGE, {panel});
+  EXPECT_EQ(placed.size(), anchors.size());
+  for (const PlacedLabel& l : placed) {
+    EXPECT_FALSE(overlaps(l.patch, panel)) << l.text << " at " << l.x << ", " << l.y;
+  }
+}
+
 }  // namespace

@@ -60,7 +60,7 @@ TEST(ReplaySquash, TheFirstViewsTopEdgeEndsWhereTheCaptionsStripEnds) {
   EXPECT_NEAR(windowY(-1), 0, 1e-9) << "the bottom edge stays";
   EXPECT_NEAR(squash.scale, 597.0 / 700, 1e-12) << "x shrinks as much, about the middle";
   const Squash low = squashBelow(captionStrip(), 120);
-  EXPECT_EQ(low.scale, 0.5) << "a low window keeps half its height for the picture";
+  EXPECT_NEAR(low.scale, 1.0 / 3, 1e-12) << "a low window keeps a third of its height";
   EXPECT_EQ(squashBelow(captionStrip(), 0).scale, 1);
 
   const double identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

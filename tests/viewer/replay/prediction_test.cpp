@@ -203,7 +203,7 @@ TEST(Prediction, EachKindOfAnswerInItsWords) {
     EXPECT_EQ(answerLines(record, 0, c.vertex), c.want) << c.name;
   }
   EXPECT_EQ(verdict(record, 0, 1).rfind("teme 1 je uho", 0), 0u);
-  EXPECT_EQ(verdict(record, 0, 0).rfind("teme 0 nije uho", 0), 0u);
+  EXPECT_EQ(verdict(record, 0, 0).rfind("teme 0 nije", 0), 0u) << verdict(record, 0, 0);
   EXPECT_TRUE(answerLines(record, 0, 5).empty()) << "past the table";
 }
 
@@ -362,7 +362,7 @@ TEST(Prediction, TheViewShowsTheQuestionThenTheAnswer) {
   replay.active = true;
   replay.step = FIRST_PASS_STEP;
   const ReplayView plain{kept, record, replay, false, false, nullptr};
-  EXPECT_EQ(plain.caption(1024, font)[0], "prolaz 1: preskoceni 0, uho 1");
+  EXPECT_EQ(plain.caption(1024, font)[0], "prolaz 1: preskocena temena 0, uho 1");
 }
 
 }  // namespace

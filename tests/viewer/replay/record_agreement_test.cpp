@@ -1,12 +1,15 @@
 // The replay's views of the record agree on every step: the mark a vertex is drawn
-// with and the verdict its caption line gives, and the step table's rows and the steps'
+// with and the verdict its caption line gives (for a neighbour of a pass's cut, the
+// flag the pass read and the one the cut took anew), and the step table's rows and the steps'
 // captions. Each view reads the table as it stands before and after each pass; a view
 // whose table drifted from the others' would show an ear here and explain a non-ear
 // there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,9 +17,11 @@
 #include "polygon/ordering.h"
 #include "polygon/outline.h"
 #include "tests/support/checks/record_check.h"
+#include "tests/support/checks/triangulation_check.h"
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
 #include "tests/support/fixtures.h"
+#include "viewer/replay/record_table.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection.h"
 #include "viewer/replay/step_table.h"
@@ -54,6 +59,46 @@ std::string diagonalInCaption(const std::string& line) {
          ".-" + std::to_string(typedAfter) + ".)";
 }
 
+// The textbook's clause for vertex i of a step's table that is no ear, worked out with
+// exact rational turns: its inside angle over 180 degrees, else the first other vertex
+// inside the triangle or on its sides. The polygon is the table, or without the entry
+// `cut` for a flag taken anew by that cut; its neighbours there are the candidate's
+// ends, and every vertex is named by its index in the table.
+std::string textbookClause(const std::vector<StepVertex>& table, int count, int i, int cut = -1) {
+  std::vector<int> polygon;
+  for (int k = 0; k < count; ++k) {
+    if (k != cut) {
+      polygon.push_back(k);
+    }
+  }
+  const int n = static_cast<int>(polygon.size());
+  const int at = static_cast<int>(std::find(polygon.begin(), polygon.end(), i) - polygon.begin());
+  const int before = polygon[(at + n - 1) % n], after = polygon[(at + 1) % n];
+  const Point a = table[before].point, me = table[i].point, b = table[after].point;
+  const int t = check::turn(a, me, b);
+  if (t < 0) {
+    return " (kut kod temena " + std::to_string(i) + " veci je od 180 stupnjeva)";
+  }
+  for (int k : polygon) {
+    const Point q = table[k].point;
+    if (t > 0 && k != i && k != before && k != after && check::turn(a, me, q) >= 0 &&
+        check::turn(me, b, q) >= 0 && check::turn(b, a, q) >= 0) {
+      return " (u trokutu " + std::to_string(before) + "-" + std::to_string(i) + "-" +
+             std::to_string(after) + " lezi teme " + std::to_string(k) + ")";
+    }
+  }
+  return "";
+}
+
+// Whether text ends with its textbook clause and has no other.
+void expectClause(const std::string& text, const std::string& clause) {
+  EXPECT_EQ(text.find(" ("), clause.empty() ? std::string::npos : text.size() - clause.size())
+      << text;
+  EXPECT_TRUE(text.size() >= clause.size() &&
+              text.compare(text.size() - clause.size(), clause.size(), clause) == 0)
+      << text << " without" << clause;
+}
+
 void expectViewsAgree(const TriangulationRecord& record, const std::string& name) {
   const int steps = stepCount(record);
   const std::vector<StepRow> rows = stepTable(record);
@@ -69,20 +114,49 @@ void expectViewsAgree(const TriangulationRecord& record, const std::string& name
     ASSERT_LE(count, static_cast<int>(step.vertices.size()));
     for (int i = 0; i < count; ++i) {
       const StepVertex& v = step.vertices[i];
-      // A neighbour of this pass's cut is drawn with the flag the cut took anew; its line
-      // explains the flag the pass read.
-      if (v.mark == VertexMark::NEW_EAR || v.mark == VertexMark::NEW_NOT_EAR) {
-        continue;
-      }
-      const bool drawnAsEar = v.mark == VertexMark::EAR || v.mark == VertexMark::CUT;
-      ASSERT_TRUE(drawnAsEar || v.mark == VertexMark::NOT_EAR || v.mark == VertexMark::PASSED_OVER)
+      const bool drawnAsEar =
+          v.mark == VertexMark::EAR || v.mark == VertexMark::CUT || v.mark == VertexMark::NEW_EAR;
+      const bool renewed = v.mark == VertexMark::NEW_EAR || v.mark == VertexMark::NEW_NOT_EAR;
+      ASSERT_TRUE(drawnAsEar || renewed || v.mark == VertexMark::NOT_EAR ||
+                  v.mark == VertexMark::PASSED_OVER)
           << "vertex " << i << " has no ear mark";
       const Explanation e = explainVertex(record, s, i);
       ASSERT_TRUE(e.shown) << "vertex " << i;
       EXPECT_TRUE(samePosition(e.vertex, v.point)) << "vertex " << i;
+      // The marks drawn full are those of the flag the vertex is drawn with.
       EXPECT_EQ(e.kind == VerdictKind::DIAGONAL, drawnAsEar) << "vertex " << i << ": " << e.line;
-      const std::string head = "teme " + std::to_string(i) + (drawnAsEar ? " je uho" : " nije uho");
+      EXPECT_EQ(e.readShown, renewed) << e.line;
+      const std::string me = "teme " + std::to_string(i);
+      // The flag the pass read, and its clause: the line's end, or its first part's.
+      const bool readEar = renewed ? e.read.kind == VerdictKind::DIAGONAL : drawnAsEar;
+      const std::string read = e.line.substr(0, e.line.find("; sada "));
+      expectClause(read, readEar ? "" : textbookClause(step.vertices, count, i));
+      if (!renewed) {
+        const std::string head = me + (drawnAsEar ? " je uho: " : " nije uho: ");
+        EXPECT_EQ(e.line.compare(0, head.size(), head), 0) << e.line;
+        EXPECT_EQ(read, e.line);
+        continue;
+      }
+      // A neighbour of the cut: the flag the pass read (the one a passed-over entry had,
+      // the table's before the cut), then the one drawn, each with its own reason.
+      EXPECT_EQ(readEar, tableBeforePass(record, s - FIRST_PASS_STEP).entries[i].ear) << e.line;
+      const std::string head = me + (readEar ? " je bilo uho: " : " nije bilo uho: ");
       EXPECT_EQ(e.line.compare(0, head.size(), head), 0) << e.line;
+      const std::string now = drawnAsEar ? "; sada je uho: " : "; sada nije uho: ";
+      EXPECT_NE(e.line.find(now), std::string::npos) << e.line;
+      EXPECT_EQ(e.line.find(drawnAsEar ? "; sada nije uho" : "; sada je uho"), std::string::npos)
+          << e.line;
+      int cut = -1;
+      for (int k = 0; k < count; ++k) {
+        cut = step.vertices[k].mark == VertexMark::CUT ? k : cut;
+      }
+      expectClause(e.line.substr(std::min(e.line.find(now), e.line.size())),
+                   drawnAsEar ? "" : textbookClause(step.vertices, count, i, cut));
+    }
+    // No name joins a typed number and a table index, nor two typed numbers.
+    for (int i = 0; i < count; ++i) {
+      const std::string line = explainVertex(record, s, i).line;
+      EXPECT_FALSE(std::regex_search(line, std::regex("[0-9]\\.-|-[0-9]+\\."))) << line;
     }
     EXPECT_FALSE(explainVertex(record, s, count).shown) << "past the table's entries";
 

@@ -2,12 +2,18 @@
 // the next default frame what they would be without it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "polygon/ear_clipping.h"
 #include "polygon/ordering.h"
 #include "polygon/outline.h"
+#include "tests/support/console_run.h"
+#include "tests/support/examples.h"
 #include "tests/support/window/gl_fixture.h"
+#include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/replay_steps.h"
 
 namespace {
@@ -42,6 +48,74 @@ TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundTh
   expectMatrix(during.projection, off.projection, 0, "a drag step during the replay");
   EXPECT_EQ(during.lineWidth, off.lineWidth) << "the wide diagonal's width is given back";
   EXPECT_EQ(during.pointSize, off.pointSize) << "the big dots' size is given back";
+}
+
+// Every point a frame draws (the dots, their rings, a meeting point), in GL's window
+// pixels.
+std::vector<std::array<double, 2>> pointsDrawn() {
+  std::vector<GLfloat> buffer(1 << 18);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  display();
+  const GLint size = glRenderMode(GL_RENDER);
+  std::vector<std::array<double, 2>> points;
+  for (GLint i = 0; i < size;) {
+    const GLfloat token = buffer[i];
+    if (token == GL_POINT_TOKEN) {
+      points.push_back({buffer[i + 1], buffer[i + 2]});
+      i += 3;
+    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+      i += 5;
+    } else if (token == GL_POLYGON_TOKEN) {
+      i += 2 + 2 * static_cast<GLint>(buffer[i + 1]);
+    } else {
+      i += 1;
+    }
+  }
+  return points;
+}
+
+// In the replay's first view no vertex lies under the caption's panel, however tall the
+// caption grows: every step of the examples, the cut's neighbour with its two verdicts
+// selected, in both fonts, at the window's size and at 640 x 480.
+TEST_F(ViewerGl, NoVertexIsDrawnUnderTheCaptionsPanel) {
+  for (const char* file : {"cut-before.txt", "pentagon.txt", "star.txt"}) {
+    runOn(example(file));
+    placeView();
+    const int steps = stepCount(triangulationRecord);
+    for (const std::array<int, 2> size : {std::array<int, 2>{1024, 700}, {640, 480}}) {
+      for (const bool large : {false, true}) {
+        for (int step = 0; step < steps; ++step) {
+          for (const int selected : {-1, 1, 3}) {
+            SCOPED_TRACE(testing::Message()
+                         << file << ", " << size[0] << " x " << size[1] << (large ? ", k" : "")
+                         << ", step " << step + 1 << ", vertex " << selected);
+            viewerState.overlays.highContrast = large;
+            viewerState.replay = ReplayState{true, step, selected};
+            reshape(size[0], size[1]);
+            const std::vector<std::array<double, 2>> points = pointsDrawn();
+            ASSERT_FALSE(points.empty());
+            const CaptionFont& font = replayCaptionFont(large);
+            const std::vector<std::string>& lines = replayView(viewerState).caption(size[0], font);
+            int longest = 0;
+            for (const std::string& line : lines) {
+              longest = std::max(longest, font.width(line));
+            }
+            const Rect r =
+                captionLayout(static_cast<int>(lines.size()), longest, size[1], font).panel;
+            for (const auto& p : points) {
+              EXPECT_FALSE(p[0] >= r.x && p[0] < r.x + r.width && p[1] >= r.y &&
+                           p[1] < r.y + r.height)
+                  << "a point at " << p[0] << ", " << p[1] << " under the panel " << r.x << ", "
+                  << r.y << ", " << r.width << " x " << r.height;
+            }
+          }
+        }
+      }
+    }
+  }
+  viewerState = ViewerState();
+  resetViewerState();
 }
 
 }  // namespace

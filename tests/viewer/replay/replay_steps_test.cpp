@@ -55,115 +55,124 @@ void expectSteps(const std::string& input, const std::vector<StepWant>& want) {
 
 // The last direction holds one vertex: nothing is walked farthest first.
 const char* const ORDERING_RULE =
-    "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize prije";
+    "ostale po smjeru iz pivota, suprotno od smjera kazaljke na satu; na istoj zraci prvo bliza";
 const char* const STAR_SHAPED =
-    "mnogokut je zvjezdast oko pivota: iz njega se vidi svako teme; broj je mjesto u tablici";
+    "mnogokut je zvjezdast oko pivota: iz pivota se vidi svako teme; broj je mjesto u tablici";
 const char* const OUTLINE = "obris i prvi test uha: zeleno teme je uho, crveno nije";
-const char* const EAR_IS = "uho: spojnica njegovih susjeda je dijagonala mnogokuta";
+const char* const EAR_IS = "teme je uho ako je spojnica njegovih susjeda dijagonala mnogokuta";
 const char* const PASS_LEGEND =
     "plavi okvir: preskoceno; narancasto: uho i njegov trokut; crni okvir: nova oznaka";
 const char* const NUMBERED =
-    "dijagonale numerirane redom kojim su rezane; svaki trokut ima svoju boju";
+    "dijagonale numerirane redom kojim su nastale; svaki trokut ima svoju boju";
+const char* const THREE_LEFT = "ostala su tri temena: triangulacija je gotova";
 
 TEST(ReplaySteps, Pentagon) {
   // Typed (4,4) (2,1) (0,4) (4,0) (0,0); ordered (0,0) (4,0) (2,1) (4,4) (0,4).
-  expectSteps(
-      PENTAGON_INPUT,
-      {
-          {StepKind::TYPED_POINTS,
-           {"upisane tocke: 5, numerirane redom kojim su upisane",
-            "obrisa jos nema: sljedeci korak poreda tocke oko pivota", "korak 1 od 6"},
-           "PPPPP",
-           "1. 2. 3. 4. 5.",
-           {}},
-          {StepKind::ORDERING,
-           {"poredak: pivot je 5. tocka (0, 0), krajnja lijeva (od takvih najniza)", ORDERING_RULE,
-            STAR_SHAPED, "korak 2 od 6"},
-           "VPPPP",
-           "0 1 2 3 4",
-           {}},
-          {StepKind::OUTLINE,
-           {OUTLINE, EAR_IS, "uha: 1 3 4", "korak 3 od 6"},
-           "NENEE",
-           "0 1 2 3 4",
-           {}},
-          {StepKind::PASS,
-           {"prolaz 1: preskoceni 0, uho 1",
-            "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2, od 5. tocke (0, 0) do 2. "
-            "tocke (2, 1)",
-            "nove oznake susjeda: 0 uho, 2 uho; zatim se tablica iza 1 pomakne za jedno mjesto",
-            PASS_LEGEND, "korak 4 od 6"},
-           "+C+EE",
-           "0 1 2 3 4",
-           {0}},
-          // Renumbered: (4,0) is gone and (2,1) is entry 1 now.
-          {StepKind::PASS,
-           {"prolaz 2: uho 1",
-            "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 5. tocke (0, 0) do 1. "
-            "tocke (4, 4)",
-            "nove oznake susjeda: 0 nije uho, 2 nije uho; zatim se tablica iza 1 pomakne za "
-            "jedno mjesto",
-            PASS_LEGEND, "korak 5 od 6"},
-           "-C-ER",
-           "0 1 2 3 _",
-           {}},
-          {StepKind::FINISHED, {"gotovo: 3 trokuta", NUMBERED, "korak 6 od 6"}, "", "", {}},
-      });
+  expectSteps(PENTAGON_INPUT,
+              {
+                  {StepKind::TYPED_POINTS,
+                   {"upisane tocke: 5, numerirane redom kojim su upisane",
+                    "obrisa jos nema: sljedeci korak poreda tocke oko pivota", "korak 1 od 6"},
+                   "PPPPP",
+                   "1. 2. 3. 4. 5.",
+                   {}},
+                  {StepKind::ORDERING,
+                   {"poredak: pivot je 5. tocka (0, 0), krajnja lijeva (od takvih najniza)",
+                    ORDERING_RULE, STAR_SHAPED, "korak 2 od 6"},
+                   "VPPPP",
+                   "0 1 2 3 4",
+                   {}},
+                  {StepKind::OUTLINE,
+                   {OUTLINE, EAR_IS, "usi: 1 3 4", "korak 3 od 6"},
+                   "NENEE",
+                   "0 1 2 3 4",
+                   {}},
+                  {StepKind::PASS,
+                   {"prolaz 1: preskocena temena 0, uho 1",
+                    "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2, od 5. tocke (0, 0) do 2. "
+                    "tocke (2, 1)",
+                    "nove oznake susjeda: 0 uho, 2 uho; zatim se temena iza 1 pomaknu jedno mjesto "
+                    "naprijed",
+                    PASS_LEGEND, "korak 4 od 6"},
+                   "+C+EE",
+                   "0 1 2 3 4",
+                   {0}},
+                  // Renumbered: (4,0) is gone and (2,1) is entry 1 now.
+                  {StepKind::PASS,
+                   {"prolaz 2: uho 1",
+                    "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 5. tocke (0, 0) do 1. "
+                    "tocke (4, 4)",
+                    "nove oznake susjeda: 0 nije uho, 2 nije uho; zatim se temena iza 1 pomaknu "
+                    "jedno mjesto naprijed",
+                    PASS_LEGEND, "korak 5 od 6"},
+                   "-C-ER",
+                   "0 1 2 3 _",
+                   {}},
+                  {StepKind::FINISHED,
+                   {"gotovo: 3 trokuta", NUMBERED, THREE_LEFT, "korak 6 od 6"},
+                   "",
+                   "",
+                   {}},
+              });
 }
 
 TEST(ReplaySteps, SixVertexStar) {
-  expectSteps(
-      "6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n",
-      {
-          {StepKind::TYPED_POINTS,
-           {"upisane tocke: 6, numerirane redom kojim su upisane",
-            "obrisa jos nema: sljedeci korak poreda tocke oko pivota", "korak 1 od 7"},
-           "PPPPPP",
-           "1. 2. 3. 4. 5. 6.",
-           {}},
-          {StepKind::ORDERING,
-           {"poredak: pivot je 1. tocka (0, 0), krajnja lijeva (od takvih najniza)", ORDERING_RULE,
-            STAR_SHAPED, "korak 2 od 7"},
-           "VPPPPP",
-           "0 1 2 3 4 5",
-           {}},
-          {StepKind::OUTLINE,
-           {OUTLINE, EAR_IS, "uha: 1 3 5", "korak 3 od 7"},
-           "NENENE",
-           "0 1 2 3 4 5",
-           {}},
-          {StepKind::PASS,
-           {"prolaz 1: preskoceni 0, uho 1",
-            "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 3. "
-            "tocke (3, 1)",
-            "nove oznake susjeda: 0 uho, 2 uho; zatim se tablica iza 1 pomakne za jedno mjesto",
-            PASS_LEGEND, "korak 4 od 7"},
-           "+C+ENE",
-           "0 1 2 3 4 5",
-           {0}},
-          {StepKind::PASS,
-           // The same indices as the pass before: the typed points tell the two apart.
-           {"prolaz 2: uho 1",
-            "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 4. "
-            "tocke (6, 6)",
-            "nove oznake susjeda: 0 nije uho, 2 uho; zatim se tablica iza 1 pomakne za jedno "
-            "mjesto",
-            PASS_LEGEND, "korak 5 od 7"},
-           "-C+NER",
-           "0 1 2 3 4 _",
-           {}},
-          {StepKind::PASS,
-           {"prolaz 3: uho 1",
-            "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 5. "
-            "tocke (3, 5)",
-            "nove oznake susjeda: 0 nije uho, 2 nije uho; zatim se tablica iza 1 pomakne za "
-            "jedno mjesto",
-            PASS_LEGEND, "korak 6 od 7"},
-           "-C-ERR",
-           "0 1 2 3 _ _",
-           {}},
-          {StepKind::FINISHED, {"gotovo: 4 trokuta", NUMBERED, "korak 7 od 7"}, "", "", {}},
-      });
+  expectSteps("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n",
+              {
+                  {StepKind::TYPED_POINTS,
+                   {"upisane tocke: 6, numerirane redom kojim su upisane",
+                    "obrisa jos nema: sljedeci korak poreda tocke oko pivota", "korak 1 od 7"},
+                   "PPPPPP",
+                   "1. 2. 3. 4. 5. 6.",
+                   {}},
+                  {StepKind::ORDERING,
+                   {"poredak: pivot je 1. tocka (0, 0), krajnja lijeva (od takvih najniza)",
+                    ORDERING_RULE, STAR_SHAPED, "korak 2 od 7"},
+                   "VPPPPP",
+                   "0 1 2 3 4 5",
+                   {}},
+                  {StepKind::OUTLINE,
+                   {OUTLINE, EAR_IS, "usi: 1 3 5", "korak 3 od 7"},
+                   "NENENE",
+                   "0 1 2 3 4 5",
+                   {}},
+                  {StepKind::PASS,
+                   {"prolaz 1: preskocena temena 0, uho 1",
+                    "trazenje od 0: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 3. "
+                    "tocke (3, 1)",
+                    "nove oznake susjeda: 0 uho, 2 uho; zatim se temena iza 1 pomaknu jedno mjesto "
+                    "naprijed",
+                    PASS_LEGEND, "korak 4 od 7"},
+                   "+C+ENE",
+                   "0 1 2 3 4 5",
+                   {0}},
+                  {StepKind::PASS,
+                   // The same indices as the pass before: the typed points tell the two apart.
+                   {"prolaz 2: uho 1",
+                    "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 4. "
+                    "tocke (6, 6)",
+                    "nove oznake susjeda: 0 nije uho, 2 uho; zatim se temena iza 1 pomaknu jedno "
+                    "mjesto naprijed",
+                    PASS_LEGEND, "korak 5 od 7"},
+                   "-C+NER",
+                   "0 1 2 3 4 _",
+                   {}},
+                  {StepKind::PASS,
+                   {"prolaz 3: uho 1",
+                    "trazenje od 1: uho 1 se odreze, nova dijagonala 0-2, od 1. tocke (0, 0) do 5. "
+                    "tocke (3, 5)",
+                    "nove oznake susjeda: 0 nije uho, 2 nije uho; zatim se temena iza 1 pomaknu "
+                    "jedno mjesto naprijed",
+                    PASS_LEGEND, "korak 6 od 7"},
+                   "-C-ERR",
+                   "0 1 2 3 _ _",
+                   {}},
+                  {StepKind::FINISHED,
+                   {"gotovo: 4 trokuta", NUMBERED, THREE_LEFT, "korak 7 od 7"},
+                   "",
+                   "",
+                   {}},
+              });
 }
 
 TEST(ReplaySteps, PassStepPicture) {
@@ -216,8 +225,8 @@ TEST(ReplaySteps, OrderingStepOnTheLastRay) {
   EXPECT_EQ(step.caption[0],
             "poredak: pivot je 2. tocka (0, 0), krajnja lijeva (od takvih najniza)");
   EXPECT_EQ(step.caption[1],
-            "ostale po smjeru iz pivota, suprotno od kazaljke na satu; na istom smjeru blize "
-            "prije, na zadnjem dalje prije");
+            "ostale po smjeru iz pivota, suprotno od smjera kazaljke na satu; na istoj zraci "
+            "prvo bliza, na zadnjoj prvo dalja");
 }
 
 TEST(ReplaySteps, FinishedStepNumbersTheDiagonalsAndTintsEveryTriangle) {
@@ -247,7 +256,7 @@ TEST(ReplaySteps, AnEarCutAtTheLastEntryStaysRemovedOnTheLaterPasses) {
   runOn("7\n-371 -193\n248 42\n-473 -25\n-142 -131\n-365 -463\n-498 -242\n66 -34\n");
   ASSERT_EQ(stepCount(triangulationRecord), FIRST_PASS_STEP + 4 + 1);
   const ReplayStep pass3 = replayStep(triangulationRecord, FIRST_PASS_STEP + 2);
-  EXPECT_EQ(pass3.caption.front(), "prolaz 3: preskoceni 3, uho 4");
+  EXPECT_EQ(pass3.caption.front(), "prolaz 3: preskocena temena 3, uho 4");
   const ReplayStep pass4 = replayStep(triangulationRecord, FIRST_PASS_STEP + 3);
   EXPECT_EQ(pass4.caption.front(), "prolaz 4: uho 0");
   EXPECT_EQ(marks(pass4), "C-E-RRR");
@@ -274,7 +283,7 @@ TEST(ReplaySteps, CollinearNoEarPass) {
                   // outline has no area.
                   {StepKind::ORDERING,
                    {"poredak: pivot je 1. tocka (0, 0), krajnja lijeva (od takvih najniza)",
-                    "sve ostale leze na istom smjeru iz pivota: poredane su blize prije",
+                    "sve ostale leze na istoj zraci iz pivota: poredane su od blize prema daljoj",
                     "obris ide do najdalje i istom crtom natrag: mnogokut nema povrsine; broj "
                     "je mjesto u tablici",
                     "korak 2 od 5"},
@@ -287,7 +296,7 @@ TEST(ReplaySteps, CollinearNoEarPass) {
                    "0 1 2 3",
                    {}},
                   {StepKind::PASS,
-                   {"prolaz 1: preskoceni 0 1 2 3, nema uha",
+                   {"prolaz 1: preskocena temena 0 1 2 3, nema uha",
                     "nijedno teme nije uho: triangulacija ovdje zavrsava; preostalih temena: 4",
                     "korak 4 od 5"},
                    "SSSS",
@@ -295,7 +304,7 @@ TEST(ReplaySteps, CollinearNoEarPass) {
                    {0, 1, 2, 3}},
                   {StepKind::FINISHED,
                    {"gotovo: nema trokuta",
-                    "nakon prolaza bez uha ostalo je bez triangulacije temena: 4", "korak 5 od 5"},
+                    "nakon prolaza bez uha 4 temena ostala su bez triangulacije", "korak 5 od 5"},
                    "",
                    "",
                    {}},
@@ -303,6 +312,82 @@ TEST(ReplaySteps, CollinearNoEarPass) {
   const ReplayStep pass = replayStep(triangulationRecord, FIRST_PASS_STEP);
   EXPECT_TRUE(pass.triangles.empty()) << "no ear to fill";
   EXPECT_EQ(pass.segments.size(), 4u) << "no diagonal";
+}
+
+// The finished step after a pass without an ear counts the vertices left in the plural
+// its number takes: the record of a pass that cut nothing with n entries.
+TEST(ReplaySteps, TheVerticesLeftTakeTheirPlural) {
+  struct Case {
+    int left;
+    const char* line;
+  };
+  const Case cases[] = {
+      {4, "nakon prolaza bez uha 4 temena ostala su bez triangulacije"},
+      {5, "nakon prolaza bez uha 5 temena ostalo je bez triangulacije"},
+      {12, "nakon prolaza bez uha 12 temena ostalo je bez triangulacije"},
+      {21, "nakon prolaza bez uha 21 teme ostalo je bez triangulacije"},
+      {22, "nakon prolaza bez uha 22 temena ostala su bez triangulacije"},
+      {100, "nakon prolaza bez uha 100 temena ostalo je bez triangulacije"},
+  };
+  for (const Case& c : cases) {
+    static TriangulationRecord record;
+    record = TriangulationRecord();
+    record.ordering.count = c.left;
+    record.clipping.count = c.left;
+    for (int i = 0; i < c.left; ++i) {
+      record.ordering.order[i] = i + 1;
+      record.ordering.typed[i] = Point(static_cast<float>(i), static_cast<float>(i * i));
+    }
+    record.clipping.passCount = 1;
+    record.clipping.passes[0].cut = -1;
+    const ReplayStep finished = replayStep(record, stepCount(record) - 1);
+    ASSERT_EQ(finished.caption.size(), 3u) << c.left;
+    EXPECT_EQ(finished.caption[1], c.line);
+  }
+}
+
+// Degenerate input said as it is: a nan leaves the pivot's place undefined; a single
+// vertex, or every vertex at one point, has no directions and no star shape; three
+// points on one line make one triangle without area.
+TEST(ReplaySteps, DegenerateInputSaidTruly) {
+  struct Case {
+    const char* name;
+    std::string input;
+    int step;  // 1: the ordering, -1: the finished step
+    std::vector<std::string> caption;
+  };
+  const Case cases[] = {
+      {"a nan vertex first",
+       "3\nnan 1\n-inf 3\n2 2\n",
+       1,
+       {"poredak: pivot je 1. tocka (nan, 1); zbog vrijednosti nan mjesto pivota nije odredeno",
+        "ostale po smjeru iz pivota, suprotno od smjera kazaljke na satu; na istoj zraci prvo "
+        "bliza",
+        "mnogokut je zvjezdast oko pivota: iz pivota se vidi svako teme; broj je mjesto u "
+        "tablici",
+        "korak 2 od 4"}},
+      {"one vertex",
+       "1\n3 3\n",
+       1,
+       {"poredak: pivot je 1. tocka (3, 3), krajnja lijeva (od takvih najniza)",
+        "nema drugih tocaka; broj je mjesto u tablici", "korak 2 od 4"}},
+      {"every vertex at one point",
+       "3\n1 1\n1 1\n1 1\n",
+       1,
+       {"poredak: pivot je 1. tocka (1, 1), krajnja lijeva (od takvih najniza)",
+        "sve tocke leze u pivotu: nijedna nema smjer iz njega; broj je mjesto u tablici",
+        "korak 2 od 4"}},
+      {"three points on a line",
+       "3\n0 0\n1 0\n2 0\n",
+       -1,
+       {"gotovo: 1 trokut bez povrsine: sva temena leze na jednom pravcu", THREE_LEFT,
+        "korak 4 od 4"}},
+  };
+  for (const Case& c : cases) {
+    runOn(c.input);
+    const int step = c.step < 0 ? stepCount(triangulationRecord) - 1 : c.step;
+    EXPECT_EQ(replayStep(triangulationRecord, step).caption, c.caption) << c.name;
+  }
 }
 
 TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {
@@ -378,7 +463,7 @@ TEST(ReplaySteps, ACrowdedStepsCaptionNamesL) {
   runOn("31\n" + parabola(31));
   const ReplayStep crowded = replayStep(triangulationRecord, 2);
   std::vector<std::string> want = crowded.caption;
-  want.insert(want.end() - 1, "oznake su skrivene jer temena ima vise od 30: l ih pokazuje");
+  want.insert(want.end() - 1, "oznake su skrivene jer temena ima vise od 30: tipka l ih pokazuje");
   EXPECT_EQ(shownCaption(crowded, false), want);
   EXPECT_EQ(shownCaption(crowded, true), crowded.caption);
   runOn("30\n" + parabola(30));
@@ -399,6 +484,11 @@ TEST(ReplaySteps, WrapCaption) {
       {"exactly the width", {"abc def"}, 7, {"abc def"}},
       {"a longer word stands alone", {"a abcdefgh b"}, 4, {"a", "abcdefgh", "b"}},
       {"empty line kept", {""}, 5, {""}},
+      {"a coordinate pair stays whole", {"do 1. tocke (7, 5)"}, 14, {"do 1. tocke", "(7, 5)"}},
+      {"an edge named in words stays whole",
+       {"sijece brid od odrezanog temena 1. do temena 1; sada"},
+       20,
+       {"sijece brid", "od odrezanog temena 1. do temena 1;", "sada"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(wrapCaption(c.lines, c.width), c.want) << c.name;

@@ -37,30 +37,40 @@ TEST(Selection, EveryVertexsLineWordForWord) {
       {"the pentagon's outline",
        PENTAGON_INPUT,
        2,
-       {"teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut",
+       {"teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut (u trokutu 4-0-1 lezi teme 2)",
         "teme 1 je uho: spojnica 0-2 je dijagonala",
-        "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut",
+        "teme 2 nije uho: spojnica 1-3 kod 1 ne ulazi u mnogokut (kut kod temena 2 veci je od "
+        "180 stupnjeva)",
         "teme 3 je uho: spojnica 2-4 je dijagonala", "teme 4 je uho: spojnica 3-0 je dijagonala"}},
-      // The flags this pass read: entry 1's was taken anew by the first cut.
+      // The flags this pass read (entry 1's was taken anew by the first cut), and for
+      // the cut's neighbours 0 and 2 the flags it takes anew, which the step draws.
       {"the pentagon's second pass",
        PENTAGON_INPUT,
        4,
-       {"teme 0 je uho: spojnica 3-1 je dijagonala", "teme 1 je uho: spojnica 0-2 je dijagonala",
-        "teme 2 je uho: spojnica 1-3 je dijagonala", "teme 3 je uho: spojnica 2-0 je dijagonala"}},
+       {"teme 0 je bilo uho: spojnica 3-1 je dijagonala; sada nije uho: spojnica 3-2 kod 2 ne "
+        "ulazi u mnogokut",
+        "teme 1 je uho: spojnica 0-2 je dijagonala",
+        "teme 2 je bilo uho: spojnica 1-3 je dijagonala; sada nije uho: spojnica 0-3 kod 3 ne "
+        "ulazi u mnogokut",
+        "teme 3 je uho: spojnica 2-0 je dijagonala"}},
       {"the hexagon's outline",
        example("crossing.txt"),
        2,
-       {"teme 0 nije uho: spojnica 5-1 sijece brid 2-3",
+       {"teme 0 nije uho: spojnica 5-1 sijece brid 2-3 (u trokutu 5-0-1 lezi teme 3)",
         "teme 1 je uho: spojnica 0-2 je dijagonala", "teme 2 je uho: spojnica 1-3 je dijagonala",
-        "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut",
+        "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut (kut kod temena 3 veci je od "
+        "180 stupnjeva)",
         "teme 4 je uho: spojnica 3-5 je dijagonala", "teme 5 je uho: spojnica 4-0 je dijagonala"}},
-      {"an edge through a vertex cut before, by its typed number",
+      {"an edge through a vertex cut before, named in words",
        example("cut-before.txt"),
        5,
-       {"teme 0 nije uho: spojnica 4-1 kod 4 ne ulazi u mnogokut",
-        "teme 1 nije uho: spojnica 0-2 sijece brid 1.-1",
+       {"teme 0 nije uho: spojnica 4-1 kod 4 ne ulazi u mnogokut (u trokutu 4-0-1 lezi teme 3)",
+        "teme 1 nije bilo uho: spojnica 0-2 sijece brid od odrezanog temena 1. do temena 1; "
+        "sada je uho: spojnica 0-3 je dijagonala",
         "teme 2 je uho: spojnica 1-3 je dijagonala",
-        "teme 3 nije uho: spojnica 2-4 kod 2 ne ulazi u mnogokut",
+        "teme 3 nije bilo uho: spojnica 2-4 kod 2 ne ulazi u mnogokut (kut kod temena 3 veci je "
+        "od 180 stupnjeva); sada nije uho: spojnica 1-4 kod 4 ne ulazi u mnogokut (kut kod "
+        "temena 3 veci je od 180 stupnjeva)",
         "teme 4 je uho: spojnica 3-0 je dijagonala"}},
   };
   for (const Case& c : cases) {
@@ -112,13 +122,35 @@ TEST(Selection, WhatThePictureAddsForEachKind) {
   EXPECT_EQ(ear.ear[1].x, 6);
   EXPECT_EQ(ear.ear[2].x, 7);
 
-  // The edge through the vertex cut before is drawn where that vertex is drawn.
+  // The textbook's reasons: vertex 3's inside angle over 180 degrees as a fan at it,
+  // and vertex 0's triangle 5-0-1 holding vertex 3 (5,4), ringed.
+  const Explanation reflex = explainVertex(triangulationRecord, 2, 3);
+  ASSERT_FALSE(reflex.reflexFan.empty());
+  EXPECT_EQ(reflex.reflexFan[0].x, 5);
+  EXPECT_EQ(reflex.reflexFan[0].y, 4);
+  EXPECT_FALSE(reflex.holdsVertex);
+  EXPECT_TRUE(crossing.reflexFan.empty());
+  ASSERT_TRUE(crossing.holdsVertex);
+  EXPECT_EQ(crossing.heldVertex.x, 5);
+  EXPECT_EQ(crossing.heldVertex.y, 4);
+  EXPECT_TRUE(ear.reflexFan.empty() && !ear.holdsVertex) << "an ear gets no textbook reason";
+
+  // A neighbour of the pass's cut: the new flag's marks (an ear now), and the flag read
+  // faintly beside them, its edge through the vertex cut before dashed to where that
+  // vertex is drawn.
   runOn(example("cut-before.txt"));
   const Explanation typed = explainVertex(triangulationRecord, 5, 1);
-  EXPECT_EQ(typed.edge.a.x, 5);
-  EXPECT_EQ(typed.edge.a.y, 4) << "the point typed first";
-  EXPECT_EQ(typed.edge.b.x, typed.vertex.x);
-  EXPECT_EQ(typed.edge.b.y, typed.vertex.y);
+  EXPECT_EQ(typed.kind, VerdictKind::DIAGONAL);
+  ASSERT_TRUE(typed.readShown);
+  EXPECT_EQ(typed.read.kind, VerdictKind::CROSSING);
+  EXPECT_EQ(typed.read.edge.a.x, 5);
+  EXPECT_EQ(typed.read.edge.a.y, 4) << "the point typed first";
+  EXPECT_EQ(typed.read.edge.b.x, typed.vertex.x);
+  EXPECT_EQ(typed.read.edge.b.y, typed.vertex.y);
+  ASSERT_GT(typed.read.edgePieces.size(), 1u) << "dashed";
+  EXPECT_EQ(typed.read.edgePieces.front().a.x, 5);
+  EXPECT_EQ(crossing.edgePieces.size(), 1u) << "an edge of the table, whole";
+  EXPECT_FALSE(explainVertex(triangulationRecord, 5, 2).readShown) << "no neighbour of the cut";
 }
 
 TEST(Selection, TabCyclesOnlyOnStepsWithEarFlags) {
@@ -159,11 +191,10 @@ TEST(Selection, TheCaptionGainsTheLineBeforeItsStepCount) {
   ShownStep kept;
   const std::vector<std::string> plain = currentCaption(kept, triangulationRecord, 3, 1024);
   const std::vector<std::string> selected =
-      currentCaption(kept, triangulationRecord, 3, 1024, fixedCaptionFont(), false, 0);
+      currentCaption(kept, triangulationRecord, 3, 1024, fixedCaptionFont(), false, 3);
   ASSERT_EQ(selected.size(), plain.size() + 1);
-  EXPECT_EQ(selected.front(), "prolaz 1: preskoceni 0, uho 1");
-  EXPECT_EQ(selected[selected.size() - 2],
-            "teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut");
+  EXPECT_EQ(selected.front(), "prolaz 1: preskocena temena 0, uho 1");
+  EXPECT_EQ(selected[selected.size() - 2], "teme 3 je uho: spojnica 2-4 je dijagonala");
   EXPECT_EQ(selected.back(), plain.back());
   EXPECT_EQ(currentCaption(kept, triangulationRecord, 3, 1024), plain) << "none again";
 }

@@ -21,8 +21,8 @@ TEST(ShownStep, FollowsTheStepAndTheWindowsWidth) {
   };
   // A 200-pixel window holds (200 - 20) / 9 = 20 characters a line.
   const Case cases[] = {
-      {"the first pass", 3, 1024, {"prolaz 1: preskoceni 0, uho 1"}},
-      {"the same step, narrower", 3, 200, {"prolaz 1: preskoceni", "0, uho 1"}},
+      {"the first pass", 3, 1024, {"prolaz 1: preskocena temena 0, uho 1"}},
+      {"the same step, narrower", 3, 200, {"prolaz 1: preskocena", "temena 0, uho 1"}},
       {"the next pass", 4, 200, {"prolaz 2: uho 1"}},
       {"the next pass, wide again", 4, 1024, {"prolaz 2: uho 1"}},
   };
