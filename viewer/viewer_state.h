@@ -15,6 +15,7 @@ struct ViewerState {
   ReplayState replay;
   MouseState mouse;
   bool pictureRequested = false;  // p: the next frame, once drawn, saves itself
+  bool svgRequested = false;      // s: the next frame, once drawn, writes itself as SVG
   ShownStep shown;
 };
 
