@@ -62,10 +62,11 @@ int writeHandout(const std::string& path, const std::string& consoleText) {
   } else {
     const std::vector<Figure> figures = handoutPages(consoleText);
     pages = figures.size();
-    written = writeFiguresPdf(fd, figures, error);
-    if (close(fd) != 0 && written) {
-      written = false;
-      error = errno;
+    const std::string pdf = figuresPdf(figures);
+    written = !pdf.empty() && writeAllAndClose(fd, pdf, error);
+    if (pdf.empty()) {
+      close(fd);
+      error = ENOMEM;  // cairo could not make it: its one way to fail in memory
     }
   }
   if (!written) {

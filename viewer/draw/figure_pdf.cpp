@@ -4,25 +4,13 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-
-#include "viewer/picture/file_write.h"
 
 namespace {
 
-struct Output {
-  int fd = -1;
-  int error = 0;
-};
-
-cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int length) {
-  Output& out = *static_cast<Output*>(closure);
-  if (out.error != 0) {
-    return CAIRO_STATUS_WRITE_ERROR;
-  }
-  return writeAll(out.fd, data, length, out.error) ? CAIRO_STATUS_SUCCESS
-                                                   : CAIRO_STATUS_WRITE_ERROR;
+cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
 }
 
 void setColour(cairo_t* cr, Rgb c) {
@@ -126,26 +114,17 @@ void drawPage(cairo_t* cr, const Figure& f) {
 
 }  // namespace
 
-bool writeFiguresPdf(int fd, const std::vector<Figure>& pages, int& error) {
-  Output out;
-  out.fd = fd;
+std::string figuresPdf(const std::vector<Figure>& pages) {
+  std::string bytes;
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(writeOut, &out, A4_LONG_SIDE, A4_SHORT_SIDE);
+      cairo_pdf_surface_create_for_stream(append, &bytes, A4_LONG_SIDE, A4_SHORT_SIDE);
   cairo_t* cr = cairo_create(surface);
   for (const Figure& page : pages) {
     drawPage(cr, page);
   }
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
+  const bool made = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  if (out.error != 0) {
-    error = out.error;
-    return false;
-  }
-  if (status != CAIRO_STATUS_SUCCESS) {
-    error = EIO;
-    return false;
-  }
-  return true;
+  return made ? bytes : std::string();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "viewer/draw/figure.h"
 
 // Figures as the pages of one PDF, A4 landscape, each scaled to fit inside a margin and
 // centred, drawn as vectors with cairo (lines, dots, fills) and its text as text, so a
-// reader can select and search it. Written to fd, which stays open; false with the
-// errno value in error when a write fails.
-bool writeFiguresPdf(int fd, const std::vector<Figure>& pages, int& error);
+// reader can select and search it: the file's bytes, made in memory (a handout is a few
+// kilobytes a page), or empty when cairo fails.
+std::string figuresPdf(const std::vector<Figure>& pages);
 
 // A4 landscape in PDF points, and the margin around each figure.
 constexpr double A4_LONG_SIDE = 841.89;

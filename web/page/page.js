@@ -127,6 +127,8 @@
   var text = canvasText();
   var edit = editMode(state, program, say, text.canvasScale, addressFollower());
   var polygons = polygonInput(state, program, say, edit);
+  var handouts = handout(state, program);
+  state.preparePrint = handouts.preparePrint;
 
   Module['onConsole'] = terminal.consoleWrites;
   Module['stderr'] = terminal.viewerStderr;
@@ -152,6 +154,7 @@
   Module['bitmapText'] = text.bitmapText;
   Module['bitmapTextWidth'] = text.textWidth;
   Module['offerPicture'] = offerPicture;
+  Module['offerSvg'] = handouts.offerSvg;
   // Esc or q: the program has ended, as its window would close.
   Module['onQuit'] = function() {
     state.ended = true;

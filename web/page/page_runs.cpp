@@ -17,7 +17,9 @@
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "viewer/camera/camera_gl.h"
+#include "viewer/draw/figure_svg.h"
 #include "viewer/frame_gl.h"
+#include "viewer/handout.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/step_table.h"
@@ -60,6 +62,7 @@ struct ConsoleRecord {
   std::vector<int> writes;
 };
 ConsoleRecord record;
+std::string lastOutput;  // the latest run's standard output, for the handout's first page
 
 int consumedSoFar() {
   return record.input != nullptr ? static_cast<int>(std::ftell(record.input)) : 0;
@@ -127,6 +130,14 @@ EMSCRIPTEN_KEEPALIVE void pageRun(int keepView) {
               consumedSoFar());
   std::fclose(record.input);
   record.input = nullptr;
+  lastOutput.clear();
+  for (std::size_t i = 0, at = 0; i + 2 < record.writes.size(); i += 3) {
+    const std::size_t size = static_cast<std::size_t>(record.writes[i + 1]);
+    if (record.writes[i] == 1) {
+      lastOutput.append(record.bytes, at, size);
+    }
+    at += size;
+  }
   if (viewerOpen) {
     registerCallbacks();
     showNewPolygon(keepView != 0);
@@ -185,6 +196,23 @@ EMSCRIPTEN_KEEPALIVE void pageShowStep(int step) {
 EMSCRIPTEN_KEEPALIVE const char* pageStepTable() {
   static std::string text;
   text = stepTableText(stepTable(triangulationRecord));
+  return text.c_str();
+}
+
+// The page's Preuzmi SVG: the next frame writes itself as SVG, as s asks.
+EMSCRIPTEN_KEEPALIVE void pageRequestSvg() {
+  viewerState.svgRequested = true;
+  markPictureChanged();  // asked by a button, not through an input callback
+}
+
+// The page's Ispis: the handout's pages as SVG documents, each ended by a form feed,
+// from the same writer and figures as the desktop's --handout.
+EMSCRIPTEN_KEEPALIVE const char* pageHandout() {
+  static std::string text;
+  text.clear();
+  for (const Figure& page : handoutPages(lastOutput)) {
+    text += figureSvg(page) + "\f";
+  }
   return text.c_str();
 }
 
