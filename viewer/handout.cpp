@@ -15,12 +15,14 @@
 namespace {
 
 constexpr int WIDTH = 1024, HEIGHT = 700;
-constexpr int LINE = 17;  // the fixed font's line, as the caption's
+constexpr int LINE = 17;    // the fixed font's line, as the caption's
+constexpr int BOTTOM = 24;  // no text below this baseline
 constexpr Rgb TEXT_COLOUR{0.1f, 0.1f, 0.2f};
 constexpr Rgb PAGE_COLOUR{1, 1, 1};
 constexpr Rgb BACKGROUND{0.9f, 0.9f, 0.8f};  // the window's
 
-// The polygon as typed, its points joined in the order typed and numbered so, in a box
+// The polygon as typed, its points joined in the order typed and numbered so (up to
+// CROWDED_VERTICES of them), in a box
 // of width x height whose lower left corner is (left, bottom), in the fitted view.
 void typedPolygon(Figure& f, int left, int bottom, int width, int height) {
   addRect(f, left - 1, bottom - 1, width + 2, height + 2, PANEL_BORDER_COLOUR);
@@ -38,8 +40,10 @@ void typedPolygon(Figure& f, int left, int bottom, int width, int height) {
     y += bottom;
     loop.points.push_back({x, y});
     dots.push_back({x, y});
-    addText(f, static_cast<int>(x) + LABEL_OFFSET, static_cast<int>(y) + LABEL_OFFSET,
-            std::to_string(i + 1) + ".", LABEL_COLOUR, FigureFont::SANS_12);
+    if (orderedCount(ordering) <= CROWDED_VERTICES) {  // as the replay, no crowd of numbers
+      addText(f, static_cast<int>(x) + LABEL_OFFSET, static_cast<int>(y) + LABEL_OFFSET,
+              std::to_string(i + 1) + ".", LABEL_COLOUR, FigureFont::SANS_12);
+    }
   }
   if (loop.points.size() >= 2) {
     f.items.push_back(loop);
@@ -95,68 +99,98 @@ Figure stepFigure(int step, const ViewMatrices& view) {
   return frameFigure(state, view, windowlessFonts());
 }
 
-// The typed polygon's picture at the top right, the step table below it, the console
-// text on the left; a long text makes the page taller, and the PDF smaller text.
-Figure firstPage(const std::string& consoleText) {
-  const std::vector<std::string> console =
-      wrapped(linesOf(consoleText), static_cast<std::size_t>((WIDTH / 2 - 40) / 9));
-  std::vector<std::string> typed;
+struct TextLine {
+  std::string text;
+  FigureFont font = FigureFont::FIXED_15;
+};
+
+Figure blankPage() {
+  Figure f;
+  f.width = WIDTH;
+  f.height = HEIGHT;
+  f.background = PAGE_COLOUR;
+  return f;
+}
+
+// Writes lines from `next` down from baseline y at x while they fit above the bottom
+// margin; returns the first line not written.
+std::size_t column(Figure& f, const std::vector<TextLine>& lines, std::size_t next, int x, int y) {
+  for (; next < lines.size() && y >= BOTTOM; ++next, y -= LINE) {
+    addText(f, x, y, lines[next].text, TEXT_COLOUR, lines[next].font);
+  }
+  return next;
+}
+
+std::string rowText(const StepRow& row) {
+  std::string line = std::to_string(row.number) + ". " + row.shows;
+  if (!row.printed.empty()) {
+    line += "; preskoceni: " + row.printed;
+  }
+  if (!row.ear.empty()) {
+    line += "; uho: " + row.ear;
+  }
+  if (!row.diagonal.empty()) {
+    line += "; dijagonala: " + row.diagonal;
+  }
+  return line;
+}
+
+// The first page: the typed points and the console text on the left, the typed
+// polygon's picture and the step table on the right. What does not fit goes on to
+// further pages, two columns each, before the steps.
+std::vector<Figure> firstPages(const std::string& consoleText) {
+  const std::size_t columns = static_cast<std::size_t>((WIDTH / 2 - 40) / 9);
+  std::vector<TextLine> left{{"Upisani mnogokut:", FigureFont::SANS_12}};
   const OrderingRecord& ordering = triangulationRecord.ordering;
   for (int i = 0; i < orderedCount(ordering); ++i) {
     const Point p = typedPoint(ordering, i + 1);
-    typed.push_back(std::to_string(i + 1) + ". (" + coordinate(p.x) + ", " + coordinate(p.y) + ")");
+    left.push_back(
+        {std::to_string(i + 1) + ". (" + coordinate(p.x) + ", " + coordinate(p.y) + ")"});
   }
-  const std::vector<StepRow> rows = stepTable(triangulationRecord);
-  const int leftLines = 3 + static_cast<int>(typed.size() + console.size());
-  const int rightLines = 2 + static_cast<int>(rows.size());
-  const int picture = HEIGHT * 2 / 5;
-  const int height = std::max({HEIGHT, 60 + LINE * leftLines, 80 + picture + LINE * rightLines});
-  Figure f;
-  f.height = height;
-  f.width = WIDTH * height / HEIGHT;
-  f.background = PAGE_COLOUR;
-  int y = height - 30;
-  addText(f, 20, y, "Triangulacija rezanjem usiju: koraci algoritma", TEXT_COLOUR,
+  left.push_back({""});
+  left.push_back({"Tekst konzole:", FigureFont::SANS_12});
+  for (const std::string& line : wrapped(linesOf(consoleText), columns)) {
+    left.push_back({line});
+  }
+  std::vector<TextLine> right{{"Koraci:", FigureFont::SANS_12}};
+  std::vector<std::string> rows;
+  for (const StepRow& row : stepTable(triangulationRecord)) {
+    rows.push_back(rowText(row));
+  }
+  for (const std::string& line : wrapped(rows, columns + columns / 3)) {
+    right.push_back({line, FigureFont::SANS_12});
+  }
+
+  std::vector<Figure> pages{blankPage()};
+  Figure& first = pages.front();
+  const int top = HEIGHT - 30;
+  addText(first, 20, top, "Triangulacija rezanjem usiju: koraci algoritma", TEXT_COLOUR,
           FigureFont::SANS_18);
-  y -= 2 * LINE;
-  addText(f, 20, y, "Upisani mnogokut:", TEXT_COLOUR, FigureFont::SANS_12);
-  for (const std::string& line : typed) {
-    y -= LINE;
-    addText(f, 20, y, line, TEXT_COLOUR, FigureFont::FIXED_15);
+  const int picture = HEIGHT * 2 / 5, middle = WIDTH / 2;
+  typedPolygon(first, middle, top - LINE - picture, WIDTH / 2 - 40, picture);
+  std::size_t nextLeft = column(first, left, 0, 20, top - 2 * LINE);
+  std::size_t nextRight = column(first, right, 0, middle, top - LINE - picture - 2 * LINE);
+  // The rest, the console's first and the table's after it, heading its continuation.
+  std::vector<TextLine> rest(left.begin() + static_cast<long>(nextLeft), left.end());
+  if (nextRight < right.size()) {
+    rest.push_back({""});
+    rest.push_back({"Koraci (nastavak):", FigureFont::SANS_12});
+    rest.insert(rest.end(), right.begin() + static_cast<long>(nextRight), right.end());
   }
-  y -= 2 * LINE;
-  addText(f, 20, y, "Tekst konzole:", TEXT_COLOUR, FigureFont::SANS_12);
-  for (const std::string& line : console) {
-    y -= LINE;
-    addText(f, 20, y, line, TEXT_COLOUR, FigureFont::FIXED_15);
+  std::size_t next = 0;
+  while (next < rest.size()) {
+    pages.push_back(blankPage());
+    next = column(pages.back(), rest, next, 20, top);
+    next = column(pages.back(), rest, next, middle, top);
   }
-  const int right = f.width / 2;
-  const int top = height - 30 - LINE;
-  typedPolygon(f, right, top - picture, WIDTH / 2 - 40, picture);
-  y = top - picture - 2 * LINE;
-  addText(f, right, y, "Koraci:", TEXT_COLOUR, FigureFont::SANS_12);
-  for (const StepRow& row : rows) {
-    y -= LINE;
-    std::string line = std::to_string(row.number) + ". " + row.shows;
-    if (!row.printed.empty()) {
-      line += "; preskoceni: " + row.printed;
-    }
-    if (!row.ear.empty()) {
-      line += "; uho: " + row.ear;
-    }
-    if (!row.diagonal.empty()) {
-      line += "; dijagonala: " + row.diagonal;
-    }
-    addText(f, right, y, line, TEXT_COLOUR, FigureFont::SANS_12);
-  }
-  return f;
+  return pages;
 }
 
 }  // namespace
 
 std::vector<Figure> handoutPages(const std::string& consoleText) {
   const ViewMatrices view = fittedViewMatrices(scene, WIDTH, HEIGHT);
-  std::vector<Figure> pages{firstPage(consoleText)};
+  std::vector<Figure> pages = firstPages(consoleText);
   const int count = stepCount(triangulationRecord);
   for (int step = 0; step < count; ++step) {
     pages.push_back(stepFigure(step, view));

@@ -41,7 +41,7 @@ std::string flat(const std::string& text) {
 
 std::string pageText(const std::string& pdf, int page) {
   const std::string n = std::to_string(page);
-  return flat(run({"/usr/bin/pdftotext", "-f", n, "-l", n, "-layout", pdf, "-"}));
+  return flat(run({"/usr/bin/pdftotext", "-f", n, "-l", n, pdf, "-"}));
 }
 
 TEST(Handout, WithoutADisplayOnePageAStepAfterTheFirstEachWithItsCaption) {
@@ -79,6 +79,32 @@ TEST(Handout, WithoutADisplayOnePageAStepAfterTheFirstEachWithItsCaption) {
           << "step " << step + 1 << ": " << flat(caption) << "\nin: " << text;
     }
   }
+}
+
+// A hundred vertices' console text and step table do not fit one page: they go on to
+// further pages before the steps, none of them lost.
+TEST(Handout, ALongConsoleTextGoesOnToFurtherPagesWhole) {
+  const std::string input = "100\n" + parabola(100);
+  const std::string consoleText = runOn(input);
+  const int steps = stepCount(triangulationRecord);
+  Folder folder("handout");
+  const std::string pdf = folder.file("koraci.pdf");
+  const ProgramRun r = runProgram({TRIANGULATE_BINARY, "--handout", pdf}, input);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string info = run({"/usr/bin/pdfinfo", pdf});
+  const std::size_t at = info.find("Pages:");
+  ASSERT_NE(at, std::string::npos);
+  const int pages = std::stoi(info.substr(at + 6));
+  EXPECT_GT(pages, steps + 1);
+  std::string text;
+  for (int page = 1; page <= pages - steps; ++page) {
+    text += pageText(pdf, page) + " ";
+  }
+  text = flat(text);
+  EXPECT_NE(text.find(flat(consoleText)), std::string::npos) << "the console text, whole";
+  EXPECT_NE(text.find(std::to_string(steps) + ". gotovo"), std::string::npos) << "the table's end";
+  EXPECT_NE(pageText(pdf, pages - steps + 1).find("korak 1 od " + std::to_string(steps)),
+            std::string::npos);
 }
 
 TEST(Handout, AnSvgNameGivesTheFirstPictureAndWindowOptionsOpenNoWindow) {

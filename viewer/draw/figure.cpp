@@ -1,5 +1,6 @@
 #include "viewer/draw/figure.h"
 
+#include <cmath>
 #include <utility>
 
 void addLines(Figure& f, std::vector<FigurePoint> points, Rgb colour, float width) {
@@ -49,6 +50,15 @@ void addText(Figure& f, int x, int y, const std::string& text, Rgb colour, Figur
   item.points = {{static_cast<double>(x), static_cast<double>(y)}};
   item.text = text;
   f.items.push_back(std::move(item));
+}
+
+bool finitePoints(const FigureItem& item) {
+  for (const FigurePoint& p : item.points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 int figureFontSize(FigureFont font) {

@@ -55,6 +55,10 @@ void addDots(Figure& f, std::vector<FigurePoint> points, Rgb colour, float size,
 void addRect(Figure& f, int x, int y, int width, int height, Rgb colour);
 void addText(Figure& f, int x, int y, const std::string& text, Rgb colour, FigureFont font);
 
+// Whether every point of the item is a finite number: a vertex with no place in the
+// plane (inf, nan) is drawn by neither writer, as GL draws nothing there.
+bool finitePoints(const FigureItem& item);
+
 // A font's size in pixels (the distance the writers ask for) and its name there.
 int figureFontSize(FigureFont font);
 const char* figureFontFamily(FigureFont font);

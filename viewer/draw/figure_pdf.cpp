@@ -106,7 +106,9 @@ void drawPage(cairo_t* cr, const Figure& f) {
   cairo_fill(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   for (const FigureItem& item : f.items) {
-    drawItem(cr, item, f.height);
+    if (finitePoints(item)) {
+      drawItem(cr, item, f.height);
+    }
   }
   cairo_restore(cr);
   cairo_show_page(cr);

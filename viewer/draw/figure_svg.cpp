@@ -137,7 +137,9 @@ std::string figureSvg(const Figure& figure) {
   out += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"" + colour(figure.background) +
          "\"/>\n";
   for (const FigureItem& item : figure.items) {
-    writeItem(out, item, figure.height);
+    if (finitePoints(item)) {
+      writeItem(out, item, figure.height);
+    }
   }
   out += "</svg>\n";
   return out;

@@ -2,6 +2,7 @@
 // round dot, text escaped; and the same figure as the same bytes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "viewer/draw/figure_svg.h"
@@ -52,6 +53,11 @@ TEST(FigureSvg, NothingToDrawAddsNoItem) {
   addRect(f, 0, 0, 0, 5, {});   // nor a rectangle
   addText(f, 0, 0, "", {}, FigureFont::SANS_12);
   EXPECT_TRUE(f.items.empty());
+  // A point with no place in the plane: the item is left out, as GL draws nothing.
+  addLines(f, {{0, 0}, {std::nan(""), 1}}, {}, 1);
+  addDots(f, {{HUGE_VAL, 1}}, {}, 4);
+  f.width = f.height = 10;
+  EXPECT_EQ(figureSvg(f).find("<path"), std::string::npos) << figureSvg(f);
 }
 
 }  // namespace
