@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/console_phase.h"
+#include "app/handout.h"
 #include "app/usage.h"
 #include "viewer/window.h"
 
@@ -32,15 +33,24 @@ int answer(void (*print)(std::FILE*)) {
 
 int main(int argc, char** argv) {
   openClosedStandardDescriptors();
-  // Answered before anything is read or any window opened; every other argument is
-  // the window system's.
+  // Answered before anything is read or any window opened; --handout takes the name
+  // after it, and every other argument is the window system's.
+  bool handout = false;
+  const char* handoutPath = nullptr;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--handout") == 0) {
+      handout = true;
+      handoutPath = i + 1 < argc ? argv[i + 1] : nullptr;
+    }
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       return answer(printUsage);
     }
     if (std::strcmp(argv[i], "--version") == 0) {
       return answer(printVersion);
     }
+  }
+  if (handout) {
+    return runHandout(handoutPath);  // no window
   }
   runConsolePhase();
   startViewer(argc, argv);

@@ -9,7 +9,7 @@
 namespace {
 
 const char* const ABOUT =
-    "Upotreba: triangulate [-h | --help | --version] [opcije za freeglut]\n"
+    "Upotreba: triangulate [-h | --help | --version] [--handout DATOTEKA] [opcije za freeglut]\n"
     "\n"
     "Cita mnogokut sa standardnog ulaza, slaze njegova temena u mnogokut zvjezdast oko\n"
     "krajnjeg lijevog temena i triangulira ga rezanjem usiju. Dok trazi usi, ispisuje\n"
@@ -24,6 +24,10 @@ const char* const ABOUT =
     "Opcije:\n"
     "  -h, --help   ova pomoc\n"
     "  --version    verzija programa\n"
+    "  --handout DATOTEKA.pdf\n"
+    "               nakon upisa ne otvara prozor nego sprema sve korake algoritma u PDF\n"
+    "               (A4 polozeno, korak po stranici, prva stranica: mnogokut, tekst konzole\n"
+    "               i tablica koraka); DATOTEKA.svg sprema prvu sliku kao SVG\n"
     "Ostale argumente dobiva freeglut (na primjer -display :1).\n";
 
 }  // namespace

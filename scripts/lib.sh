@@ -22,15 +22,17 @@ ensure_packages() {
 }
 
 # The build's packages: the compiler, CMake, GoogleTest, freeglut with GL and GLU,
-# libpng for the pictures, GMP for the exact crossing test, X11 for the frame pacing
+# libpng for the pictures, cairo for the handout's PDF, GMP for the exact crossing test,
+# X11 for the frame pacing
 # (the viewer waits on its X connection between frames), and, since the tests are built
 # with the program, XTest for their input events and Python for the check of the
 # sources' include graph.
 build_packages=(cmake make g++ libgtest-dev freeglut3-dev libglu1-mesa-dev libgl-dev libpng-dev
-  libx11-dev libgmp-dev libxtst-dev python3)
+  libcairo2-dev libx11-dev libgmp-dev libxtst-dev python3)
 # The viewer's tests run the real program on a private X server with Mesa's renderer;
-# one mounts a full disk for it (mount; unshare comes with every Debian).
-x_test_packages=(xvfb libgl1-mesa-dri libx11-dev libxtst-dev mount)
+# one mounts a full disk for it (mount; unshare comes with every Debian). The saved SVG
+# is rendered back with rsvg-convert, and the handout's PDF read with poppler's tools.
+x_test_packages=(xvfb libgl1-mesa-dri libx11-dev libxtst-dev mount librsvg2-bin poppler-utils)
 # The fuzzer and the sanitizer and memcheck runs.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
 check_packages=(valgrind)

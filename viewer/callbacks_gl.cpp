@@ -44,6 +44,9 @@ void performAction(KeyAction action) {
     case KeyAction::SAVE_PICTURE:
       state.pictureRequested = true;
       break;
+    case KeyAction::SAVE_SVG:
+      state.svgRequested = true;
+      break;
     case KeyAction::QUIT:
       // As closing the window: the event loop ends and freeglut exits with status 0.
       glutLeaveMainLoop();

@@ -10,6 +10,7 @@
 #include "viewer/picture/save_gl.h"
 #include "viewer/replay/caption_font_gl.h"
 #include "viewer/replay/replay_gl.h"
+#include "viewer/svg_save_gl.h"
 
 void display() {
   if (!frameDue()) {
@@ -45,6 +46,10 @@ void display() {
   if (state.pictureRequested) {
     state.pictureRequested = false;
     savePicture();  // the finished frame, before it is shown
+  }
+  if (state.svgRequested) {
+    state.svgRequested = false;
+    saveSvg(state);  // the same frame, from what it was drawn from
   }
   glFlush();
   glutSwapBuffers();

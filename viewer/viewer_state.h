@@ -17,6 +17,7 @@ struct ViewerState {
   PredictionState prediction;  // z: guess the next ear; drives the replay while on
   MouseState mouse;
   bool pictureRequested = false;  // p: the next frame, once drawn, saves itself
+  bool svgRequested = false;      // s: the next frame, once drawn, writes itself as SVG
   ShownStep shown;
 };
 

@@ -1161,6 +1161,64 @@ test('Pogodi uho asks which vertex is cut next, and keeps the score under the pi
   assertSamePicture(await canvasPixels(page), first, 'after the score');
   assert.equal(await tableHidden(), false, 'the step table is back');
   assert.equal(await score(), 'Pogodi uho: rezultat: 1 od 2 tocno', 'the score stays');
+});
+
+// Handouts: Preuzmi SVG (and s) give the program's own SVG of the picture, byte for byte
+// what the desktop writes for it without a window; Ispis lays out the step table and the
+// handout's pages, one a sheet, their captions as text.
+function desktopSvg(input) {
+  const dir = mkdtempSync(join(work, 'handout-'));
+  const path = join(dir, 'slika.svg');
+  return new Promise((resolve, reject) => {
+    const env = {...process.env};
+    delete env.DISPLAY;
+    const child = execFile(required('DESKTOP_PROGRAM'), ['--handout', path], {env},
+                           (error, stdout, stderr) => {
+                             if (error) {
+                               reject(new Error(`--handout failed: ${stderr}`));
+                               return;
+                             }
+                             resolve(readFileSync(path, 'utf8'));
+                           });
+    child.stdin.end(input);
+  });
+}
+
+test('Preuzmi SVG and s give the desktop\'s SVG of the first picture, byte for byte', async () => {
+  for (const name of ['pentagon.txt', 'square.txt', 'star.txt', 'cut-before.txt']) {
+    const input = example(name);
+    const [want, page] = await Promise.all([desktopSvg(input), open(commaAddress(input))]);
+    await page.click('#preuzmi-svg');
+    await page.waitForFunction(() => window.triangulatePage.svgs.length === 1, {timeout: 10000});
+    await pressKey(page, 's');
+    await page.waitForFunction(() => window.triangulatePage.svgs.length === 2, {timeout: 10000});
+    const svgs = await page.evaluate(() => window.triangulatePage.svgs);
+    assert.deepEqual(svgs.map((s) => s.name), ['triangulate-1.svg', 'triangulate-2.svg'], name);
+    assert.equal(svgs[0].svg, want, `${name}: the page's SVG is the desktop's`);
+    assert.equal(svgs[1].svg, want, name);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+test('Ispis lays out the step table, then the handout a page a step with its caption', async () => {
+  const page = await open(commaAddress(example('cut-before.txt')));
+  const laidOut = await page.evaluate(() => {
+    window.triangulatePage.preparePrint();
+    const view = document.getElementById('ispis-stranice');
+    return {
+      pages: window.triangulatePage.printedPages,
+      rows: view.querySelectorAll('.ispis-koraci tbody tr').length,
+      texts: Array.from(view.querySelectorAll('.ispis-stranica svg'),
+                        (svg) => Array.from(svg.querySelectorAll('text'), (t) => t.textContent)),
+    };
+  });
+  assert.equal(laidOut.rows, 8);
+  assert.equal(laidOut.pages, 9, 'the first page, then the eight steps');
+  assert.ok(laidOut.texts[0].includes('Koraci:'), `${laidOut.texts[0]}`);
+  for (let step = 1; step <= 8; ++step) {
+    assert.ok(laidOut.texts[step].includes(`korak ${step} od 8`), `${laidOut.texts[step]}`);
+  }
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -255,7 +255,7 @@ TEST_F(Package, ControlFileNamesTheReleaseAndTheLibrariesItNeeds) {
   const Library libraries[] = {
       {"freeglut", "libglut3.12"}, {"GLU", "libglu1-mesa"},   {"GL", "libopengl0"},
       {"GLX", "libglx0"},          {"libpng", "libpng16-16"}, {"GMP", "libgmp10"},
-      {"X11", "libx11-6"},         {"C++", "libstdc++6"},
+      {"X11", "libx11-6"},         {"C++", "libstdc++6"},     {"cairo", "libcairo2"},
   };
   for (const Library& library : libraries) {
     const std::string package = std::string(library.package);

@@ -12,6 +12,8 @@ const std::vector<KeyBinding>& keyBindings() {
       {"fF", NO_SPECIAL_KEY, KeyAction::FIT_VIEW, "f", "pogled prilagoden mnogokutu"},
       {"kK", NO_SPECIAL_KEY, KeyAction::TOGGLE_CONTRAST, "k", "jak kontrast"},
       {"pP", NO_SPECIAL_KEY, KeyAction::SAVE_PICTURE, "p", "spremi sliku (triangulate-N.png)"},
+      {"sS", NO_SPECIAL_KEY, KeyAction::SAVE_SVG, "s",
+       "spremi vektorsku sliku (triangulate-N.svg)"},
       {"\x1bqQ", NO_SPECIAL_KEY, KeyAction::QUIT, "Esc, q", "izlaz"},
       {" ", SPECIAL_KEY_RIGHT, KeyAction::REPLAY_FORWARD, "razmaknica, strelica desno",
        "algoritam korak po korak: sljedeci korak"},

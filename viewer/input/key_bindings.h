@@ -14,6 +14,7 @@ enum class KeyAction {
   FIT_VIEW,
   TOGGLE_CONTRAST,
   SAVE_PICTURE,
+  SAVE_SVG,
   QUIT,
   REPLAY_FORWARD,  // the algorithm's replay: one step on (from the picture: the first)
   REPLAY_BACK,     // one step back (from the picture: the last)

@@ -27,6 +27,32 @@ std::string whyNotSaved(int error) {
   }
 }
 
+std::string handoutSaved(const std::string& name, int pages) {
+  return PREFIX + "ispis spremljen: " + name + " (" + std::to_string(pages) +
+         (pages == 1                                                   ? " stranica)"
+          : pages % 10 >= 2 && pages % 10 <= 4 && pages / 10 % 10 != 1 ? " stranice)"
+                                                                       : " stranica)");
+}
+
+std::string handoutNotSaved(const std::string& name, int error) {
+  std::string why;
+  switch (error) {
+    case ENOENT:
+      why = "mapa ne postoji";
+      break;
+    case EACCES:
+    case EPERM:
+      why = "nema dozvole za pisanje";
+      break;
+    case EISDIR:
+      why = "to je mapa, ne datoteka";
+      break;
+    default:
+      why = whyNotSaved(error);
+  }
+  return PREFIX + "ispis nije spremljen (" + name + "): " + why;
+}
+
 std::string pictureSaved(const std::string& name) {
   return PREFIX + "slika spremljena: " + name;
 }

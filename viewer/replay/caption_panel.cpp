@@ -31,6 +31,15 @@ CaptionLayout captionLayout(int lineCount, int textWidth, int windowHeight,
   return layout;
 }
 
+Rect captionPanel(const std::vector<std::string>& lines, int windowHeight,
+                  const CaptionFont& font) {
+  int longest = 0;
+  for (const std::string& line : lines) {
+    longest = std::max(longest, font.width(line));
+  }
+  return captionLayout(static_cast<int>(lines.size()), longest, windowHeight, font).panel;
+}
+
 int captionWidth(int windowWidth) {
   return windowWidth - 2 * (CAPTION_INSET + CAPTION_BORDER + CAPTION_PADDING);
 }

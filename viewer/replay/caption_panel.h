@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Where the replay's caption and its panel go, and where the help panel goes below it,
 // in window pixels from the lower left corner. The caption is written in a fixed-width
@@ -41,6 +42,10 @@ struct CaptionLayout {
 // window's top left corner; the window's pixel (0, 0) stays clear of it.
 CaptionLayout captionLayout(int lineCount, int textWidth, int windowHeight,
                             const CaptionFont& font = fixedCaptionFont());
+
+// The panel of a caption of these lines, its border included: as wide as the longest.
+Rect captionPanel(const std::vector<std::string>& lines, int windowHeight,
+                  const CaptionFont& font = fixedCaptionFont());
 
 // How many pixels wide a caption line may be in a window this wide.
 int captionWidth(int windowWidth);

@@ -15,15 +15,9 @@
 #include "viewer/replay/replay_style.h"
 #include "viewer/replay/selection_gl.h"
 #include "viewer/replay/shown_step.h"
+#include "viewer/replay/step_look.h"
 
 namespace {
-
-constexpr Rgb CAPTION_TEXT{0.1f, 0.1f, 0.2f};
-
-// A vertex's dot with its black ring, if it has one.
-float outerSize(VertexMark mark) {
-  return markSize(mark) + (markRinged(mark) ? RING_EXTRA : 0);
-}
 
 // Where a scene point lands in the window; false when it is off the window or
 // outside the depth range, so that what is not drawn gets no text either.
@@ -41,19 +35,16 @@ bool project(Point p, const ShownMatrices& m, int& x, int& y) {
   return true;
 }
 
-// The outline as the picture draws it (a segment is black until coloured); the
-// diagonals cut before in dark gold, and the pass's new one wide and dark, so that each
-// stands out from the fills below.
+// The outline as the picture draws a segment; the diagonals in their look.
 void drawStepSegment(const StepSegment& s, bool highContrast) {
+  const SegmentLook look = segmentLook(s.role, highContrast);
+  glLineWidth(look.width);
   if (s.role == SegmentRole::OUTLINE) {
-    glLineWidth(replayLineWidth(1, highContrast));
     drawSegment(Segment(s.a, s.b));
     return;
   }
-  const bool fresh = s.role == SegmentRole::NEW_DIAGONAL;
-  glLineWidth(replayLineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH, highContrast));
-  glPointSize(4);
-  colour(fresh ? NEW_DIAGONAL_COLOUR : DIAGONAL_COLOUR);
+  glPointSize(look.endDot);
+  colour(look.colour);
   lineWithEndDots(s.a, s.b);
 }
 
@@ -63,12 +54,7 @@ void drawCaptionPanel(const ReplayView& view) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   const CaptionFont& font = replayCaptionFont(view.highContrast);
-  const std::vector<std::string>& lines = view.caption(viewport[2], font);
-  int longest = 0;
-  for (const std::string& line : lines) {
-    longest = std::max(longest, font.width(line));
-  }
-  const Rect r = captionLayout(static_cast<int>(lines.size()), longest, viewport[3], font).panel;
+  const Rect r = captionPanel(view.caption(viewport[2], font), viewport[3], font);
   glEnable(GL_SCISSOR_TEST);
   fillRect(r.x, r.y, r.width, r.height, PANEL_BORDER_COLOUR);
   fillRect(r.x + CAPTION_BORDER, r.y + CAPTION_BORDER, r.width - 2 * CAPTION_BORDER,
@@ -82,7 +68,7 @@ void drawCaption(const ReplayView& view, const GLint viewport[4]) {
   const std::vector<std::string>& lines = view.caption(viewport[2], font);
   const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, viewport[3], font);
   void* const glutFont = replayCaptionGlutFont(view.highContrast);
-  colour(CAPTION_TEXT);
+  colour(CAPTION_TEXT_COLOUR);
   int y = layout.firstLine;
   for (const std::string& line : lines) {
     text(layout.textX, y, glutFont, line.c_str());
@@ -165,9 +151,7 @@ void drawReplayText(const ReplayView& view) {
     int x, y;
     for (const StepVertex& v : step.vertices) {
       if (!v.label.empty() && project(v.point, m, x, y)) {
-        // Clear of the dot and its rings.
-        const int offset = std::max(LABEL_OFFSET, static_cast<int>(outerSize(v.mark)) / 2 + 5);
-        anchors.push_back({v.point, x, y, offset, v.label});
+        anchors.push_back({v.point, x, y, vertexLabelClearance(v.mark), v.label});
       }
     }
     const std::size_t labels = anchors.size();

@@ -6,6 +6,7 @@
 #include "viewer/input/picking.h"
 #include "viewer/replay/replay_style.h"
 #include "viewer/replay/selection.h"
+#include "viewer/replay/step_look.h"
 
 namespace {
 
@@ -107,8 +108,7 @@ void drawSelectedRing(const ReplayView& view) {
   heldRing(e, false);
   const std::vector<StepVertex>& vertices = view.step().vertices;
   const int i = view.replay.selected;
-  const float size =
-      markSize(vertices[static_cast<std::size_t>(i)].mark) + 2 * RING_EXTRA + SELECTED_RING_EXTRA;
+  const float size = selectedRingSize(vertices[static_cast<std::size_t>(i)].mark);
   dot(e.vertex, size, SELECTED_RING);
   dot(e.vertex, size - 2 * HOLLOW_WALL, HOLE_COLOUR);
 }

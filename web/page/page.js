@@ -129,6 +129,8 @@
   var edit = editMode(state, program, say, text.canvasScale, addressFollower());
   var polygons = polygonInput(state, program, say, edit);
   var prediction = predictionPart(program, canvas);
+  var handouts = handout(state, program);
+  state.preparePrint = handouts.preparePrint;
 
   Module['onConsole'] = terminal.consoleWrites;
   Module['stderr'] = terminal.viewerStderr;
@@ -155,6 +157,7 @@
   Module['bitmapText'] = text.bitmapText;
   Module['bitmapTextWidth'] = text.textWidth;
   Module['offerPicture'] = offerPicture;
+  Module['offerSvg'] = handouts.offerSvg;
   // Esc or q: the program has ended, as its window would close.
   Module['onQuit'] = function() {
     state.ended = true;

@@ -18,7 +18,9 @@
 #include "scene/triangulation_record.h"
 #include "viewer/callbacks_gl.h"
 #include "viewer/camera/camera_gl.h"
+#include "viewer/draw/figure_svg.h"
 #include "viewer/frame_gl.h"
+#include "viewer/handout.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_steps.h"
@@ -62,6 +64,7 @@ struct ConsoleRecord {
   std::vector<int> writes;
 };
 ConsoleRecord record;
+std::string lastOutput;  // the latest run's standard output, for the handout's first page
 
 int consumedSoFar() {
   return record.input != nullptr ? static_cast<int>(std::ftell(record.input)) : 0;
@@ -129,6 +132,14 @@ EMSCRIPTEN_KEEPALIVE void pageRun(int keepView) {
               consumedSoFar());
   std::fclose(record.input);
   record.input = nullptr;
+  lastOutput.clear();
+  for (std::size_t i = 0, at = 0; i + 2 < record.writes.size(); i += 3) {
+    const std::size_t size = static_cast<std::size_t>(record.writes[i + 1]);
+    if (record.writes[i] == 1) {
+      lastOutput.append(record.bytes, at, size);
+    }
+    at += size;
+  }
   if (viewerOpen) {
     registerCallbacks();
     showNewPolygon(keepView != 0);
@@ -210,6 +221,23 @@ EMSCRIPTEN_KEEPALIVE const char* pagePredictionScore() {
 EMSCRIPTEN_KEEPALIVE int pagePredictionDone() {
   const PredictionState& prediction = viewerState.prediction;
   return prediction.active && prediction.onScore(triangulationRecord) ? 1 : 0;
+}
+
+// The page's Preuzmi SVG: the next frame writes itself as SVG, as s asks.
+EMSCRIPTEN_KEEPALIVE void pageRequestSvg() {
+  viewerState.svgRequested = true;
+  markPictureChanged();  // asked by a button, not through an input callback
+}
+
+// The page's Ispis: the handout's pages as SVG documents, each ended by a form feed,
+// from the same writer and figures as the desktop's --handout.
+EMSCRIPTEN_KEEPALIVE const char* pageHandout() {
+  static std::string text;
+  text.clear();
+  for (const Figure& page : handoutPages(lastOutput)) {
+    text += figureSvg(page) + "\f";
+  }
+  return text.c_str();
 }
 
 // The bytes the program's heap holds, for the page's check that runs leave nothing.
