@@ -183,7 +183,10 @@ TEST(Manual, RendersWithoutWarningsAndNamesEveryBindingOfTheKeyTable) {
                                "triangulate-N.png",
                                "LP_NUM_THREADS",
                                "TRIANGULATE_UNPACED",
-                               "pentagon.txt"};
+                               "pentagon.txt",
+                               "AUTHORS",
+                               "COPYRIGHT",
+                               "MIT licence"};
   for (const char* part : parts) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
@@ -277,14 +280,16 @@ TEST_F(Package, HoldsTheInstallTreeOwnedByRootWithDebiansPermissions) {
   expectFiles(files, expectedTree());
 }
 
-TEST_F(Package, LintianFindsNoError) {
+TEST_F(Package, LintianFindsNoErrorNoWarningAndNoMissingHardening) {
   if (std::string(LINTIAN_COMMAND) == "") {
     GTEST_SKIP() << "lintian is not installed";
   }
-  const ProgramRun lintian =
-      runProgram({LINTIAN_COMMAND, "--fail-on", "error", deb_.string()}, "", true, 240);
+  const ProgramRun lintian = runProgram(
+      {LINTIAN_COMMAND, "--fail-on", "error,warning", "--info", deb_.string()}, "", true, 240);
   EXPECT_EQ(lintian.status, 0) << lintian.out << lintian.err;
   EXPECT_EQ(("\n" + lintian.out).find("\nE: "), std::string::npos) << lintian.out;
+  EXPECT_EQ(("\n" + lintian.out).find("\nW: "), std::string::npos) << lintian.out;
+  EXPECT_EQ(lintian.out.find("hardening-"), std::string::npos) << lintian.out;
 }
 
 TEST_F(Package, ItsProgramRunsTheTypicalSessionFromItsExamples) {
@@ -298,6 +303,16 @@ TEST_F(Package, ItsProgramRunsTheTypicalSessionFromItsExamples) {
                        fileText(examples / "pentagon.txt"));
   EXPECT_EQ(fileText(examples / "pentagon.out"), example("pentagon.out"));
   EXPECT_EQ(fileText(root.path() / "usr/share/man/man1/triangulate.1.gz"), fileText(MANUAL_PAGE));
+
+  // Debian's default hardening: PIE, stack protector, fortified functions, read-only
+  // relocations bound at once. Control-flow protection is not among Debian's defaults.
+  if (std::string(HARDENING_CHECK_COMMAND) == "") {
+    GTEST_SKIP() << "hardening-check (devscripts) is not installed";
+  }
+  const ProgramRun check = runProgram(
+      {HARDENING_CHECK_COMMAND, "--nocfprotection", (root.path() / "usr/bin/triangulate").string()},
+      "");
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
 }
 
 // Run again with a package that is not there, every package test fails: none passes
