@@ -59,10 +59,19 @@ bool laterReadsMoveOn(int next) {
 
 void readCount(Input& input) {
   int& count = vertexTable.vertexCount;
-  const int result = std::fscanf(input.in, "%d", &count);
+  // Read as %lld, which takes the same characters as %d: glibc's %d stores the low 32
+  // bits of the long it reads (a long's end beyond its range), and so does the cast, so
+  // the count is what %d would give; the wider value says what was typed.
+  long long typed = 0;
+  errno = 0;
+  const int result = std::fscanf(input.in, "%lld", &typed);
   if (result != 1) {
     reportCountNotRead(input.err, result, peek(input.in));
     return;
+  }
+  count = static_cast<int>(typed);
+  if (errno == ERANGE || typed != count) {
+    reportCountBeyondInt(input.err, typed, errno == ERANGE, count);
   }
   const int next = peek(input.in);
   input.cutAtComma = next == ',';

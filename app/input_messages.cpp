@@ -1,5 +1,6 @@
 #include "app/input_messages.h"
 
+#include <climits>
 #include <cmath>
 
 #include "polygon/vertex_table.h"
@@ -69,6 +70,19 @@ void reportLastCutAtComma(std::FILE* err, char axis, int vertex) {
                "%s%c koordinata %d. temena procitana je samo do zareza; decimalni separator je "
                "tocka (2.5)\n",
                PREFIX, axis, vertex);
+}
+
+void reportCountBeyondInt(std::FILE* err, long long typed, bool saturated, int count) {
+  std::fputs(PREFIX, err);
+  if (saturated) {
+    std::fprintf(err, "broj temena %s je od %lld", typed > 0 ? "veci" : "manji", typed);
+  } else {
+    std::fprintf(err, "broj temena %lld", typed);
+  }
+  std::fprintf(err,
+               " izlazi iz raspona broja temena (od %d do %d): cita se kao %d i s tim se "
+               "nastavlja\n",
+               INT_MIN, INT_MAX, count);
 }
 
 void reportCountAboveTable(std::FILE* err, int count) {

@@ -11,6 +11,10 @@
 // now at the front of the input (EOF at its end). The count stays 0.
 void reportCountNotRead(std::FILE* err, int result, int next);
 
+// A count beyond int's range: typed is what was read (the end of long long's range when
+// saturated), count what %d makes of it, the value the program goes on with.
+void reportCountBeyondInt(std::FILE* err, long long typed, bool saturated, int count);
+
 // A count above the table's size: only the first MAX_VERTICES vertices are read.
 void reportCountAboveTable(std::FILE* err, int count);
 
