@@ -33,6 +33,25 @@ const std::string BEYOND_INT =
     "cita se kao ";
 const std::string GOES_ON = " i s tim se nastavlja\n";
 
+const std::string BYTE_ORDER_MARK =
+    ": citanje je stalo ispred oznake redoslijeda bajtova (BOM, '\\xef\\xbb\\xbf'); spremi "
+    "ulaz kao UTF-8 bez nje";
+
+// Standard input a folder: a read error, not the end of the input.
+TEST(InputMessages, AnInputThatCannotBeReadSaysWhy) {
+  resetState();
+  std::FILE* folder = std::fopen("/", "r");
+  ASSERT_NE(folder, nullptr);
+  Trace out, err;
+  runConsolePhase(folder, out.file(), err.file());
+  std::fclose(folder);
+  EXPECT_EQ(out.text(), prompts(0));
+  EXPECT_EQ(err.text(), P +
+                            "ulaz se ne moze citati prije broja temena (ulaz je mapa, a ne "
+                            "datoteka)" +
+                            EMPTY_WINDOW);
+}
+
 TEST(InputMessages, Table) {
   struct Case {
     const char* name;
@@ -71,6 +90,20 @@ TEST(InputMessages, Table) {
        P + "broj temena nije cijeli broj i ulaz je tu zavrsio" + EMPTY_WINDOW},
       {"count beyond the ASCII letters", "\xc4\x8d\n", prompts(0),
        P + "broj temena nije cijeli broj: citanje je stalo ispred znaka '\\xc4'" + EMPTY_WINDOW},
+      // A UTF-8 byte-order mark, as some editors save a file, named as one.
+      {"a byte-order mark before the count",
+       "\xef\xbb\xbf"
+       "3\n0 0\n1 0\n0 1\n",
+       prompts(0), P + "broj temena nije cijeli broj" + BYTE_ORDER_MARK + EMPTY_WINDOW},
+      {"a byte-order mark before a coordinate",
+       "3\n0 0\n\xef\xbb\xbf"
+       "1 0\n0 1\n",
+       prompts(3), P + "x koordinata 2. temena nije broj" + BYTE_ORDER_MARK + STUCK},
+      {"half a byte-order mark is a character",
+       "3\n0 0\n\xef\xbb"
+       "1 0\n0 1\n",
+       prompts(3),
+       P + "x koordinata 2. temena nije broj: citanje je stalo ispred znaka '\\xef'" + STUCK},
       {"count 0", "0\n", prompts(0),
        P + "broj temena je 0, manji od 3: nema se sto triangulirati i prozor ce biti prazan\n"},
       {"negative count: no vertices", "-5\n1 1\n", prompts(0),
