@@ -69,6 +69,11 @@ TEST(TriangulationCases, LastRayAndShallowCrossings) {
        "B -971,-782 -648,-525; B -648,-525 -896,-722; B -896,-722 -821,-662; "
        "B -821,-662 553,448; B 553,448 -971,-782; Y -971,-782 -896,-722; Y -896,-722 553,448",
        false},
+      // (2,1) twice on the first ray: a cut's verdict is blocked by edge 0, the
+      // duplicate's zero-length edge, which must count as a crossing like any other.
+      {"a duplicate vertex on the first ray", "5\n0 0\n2 1\n2 1\n3 3\n1 3\n",
+       "0\n1\n2\n3\n0\n1\n2\n3\n",
+       "B 0,0 2,1; B 2,1 2,1; B 2,1 3,3; B 3,3 1,3; B 1,3 0,0; Y 3,3 0,0", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(static_cast<int>(pointsOf(c.input).size())) + c.trace)
