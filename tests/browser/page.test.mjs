@@ -1186,24 +1186,25 @@ const EDIT_CASES = [
      }
      assert.equal((await pageState(page)).text, '');
    }],
-  ['a press 7 pixels from a vertex takes it; 12 pixels away adds one', '#3,0,0,4,0,0,4',
-   async (page) => {
+  ['a click 12 pixels from a vertex adds one; a press 7 pixels from one takes it',
+   '#3,0,0,4,0,0,4', async (page) => {
+     const q = await pixelOf(page, 0, 4);
+     let at = await overPixel(page, q.x + 12, q.y);
+     await page.mouse.click(at.x, at.y);
+     await settle(page);
+     let values = valuesOfText((await pageState(page)).text);
+     assert.equal(values[0], '4', 'added');
      const p = await pixelOf(page, 4, 0);
-     let at = await overPixel(page, p.x + 7, p.y);
+     at = await overPixel(page, p.x + 7, p.y);
      await page.mouse.move(at.x, at.y);
      await page.mouse.down();
      at = await overPixel(page, p.x + 7, p.y - 30);
      await page.mouse.move(at.x, at.y);
      await page.mouse.up();
      await settle(page);
-     let values = valuesOfText((await pageState(page)).text);
-     assert.equal(values[0], '3', 'taken, not added');
-     assert.notEqual(values[4], '0', 'the vertex moved up');
-     at = await overPixel(page, p.x - 12, p.y);
-     await page.mouse.click(at.x, at.y);
-     await settle(page);
      values = valuesOfText((await pageState(page)).text);
-     assert.equal(values[0], '4', 'added');
+     assert.equal(values[0], '4', 'taken, not added');
+     assert.notEqual(values[4], '0', 'the vertex moved up');
    }],
   ['a right click removes vertex 0 as well', '#3,0,0,4,0,0,4', async (page) => {
      await clickPlane(page, 0, 0, {button: 'right'});
@@ -1212,10 +1213,10 @@ const EDIT_CASES = [
   ['a drag along one axis moves the vertex along it (whole numbers, g)', '#3,0,0,4,0,0,4',
    async (page) => {
      await pressKey(page, 'g');
-     await dragPlane(page, [4, 0], [6, 0]);
-     assert.deepEqual(valuesOfText((await pageState(page)).text), ['3', '0', '0', '6', '0', '0', '4']);
+     await dragPlane(page, [4, 0], [3, 0]);
+     assert.deepEqual(valuesOfText((await pageState(page)).text), ['3', '0', '0', '3', '0', '0', '4']);
      await dragPlane(page, [0, 4], [0, 2]);
-     assert.deepEqual(valuesOfText((await pageState(page)).text), ['3', '0', '0', '6', '0', '0', '2']);
+     assert.deepEqual(valuesOfText((await pageState(page)).text), ['3', '0', '0', '3', '0', '0', '2']);
    }],
   ['e and g typed into the text area are text', '#3,0,0,4,0,0,4', async (page) => {
      await page.click('#ulaz');
