@@ -57,12 +57,44 @@ bool laterReadsMoveOn(int next) {
          (next != '\0' && std::strchr("+-.iInN", next) != nullptr);
 }
 
+// Takes a UTF-8 byte-order mark from the front of the input, if one is there: only once
+// the reads are stuck at its first byte, so that no later read would see it.
+bool takeByteOrderMark(std::FILE* in) {
+  const unsigned char mark[] = {0xef, 0xbb, 0xbf};
+  for (unsigned char byte : mark) {
+    if (peek(in) != byte) {
+      return false;
+    }
+    std::getc(in);
+  }
+  return true;
+}
+
+// The error of a failed read: errno when the input could not be read at all (a folder,
+// say), 0 when it only ended or stopped at a character.
+int readError(std::FILE* in, int result, int errnoAfter) {
+  return result == EOF && std::ferror(in) ? errnoAfter : 0;
+}
+
 void readCount(Input& input) {
   int& count = vertexTable.vertexCount;
-  const int result = std::fscanf(input.in, "%d", &count);
+  // Read as %lld, which takes the same characters as %d: glibc's %d stores the low 32
+  // bits of the long it reads (a long's end beyond its range), and so does the cast, so
+  // the count is what %d would give; the wider value says what was typed.
+  long long typed = 0;
+  errno = 0;
+  const int result = std::fscanf(input.in, "%lld", &typed);
   if (result != 1) {
-    reportCountNotRead(input.err, result, peek(input.in));
+    const int error = readError(input.in, result, errno);
+    const int next = peek(input.in);
+    // A failed count reads nothing more.
+    const bool mark = next == 0xef && takeByteOrderMark(input.in);
+    reportCountNotRead(input.err, {result, next, mark, error});
     return;
+  }
+  count = static_cast<int>(typed);
+  if (errno == ERANGE || typed != count) {
+    reportCountBeyondInt(input.err, typed, errno == ERANGE, count);
   }
   const int next = peek(input.in);
   input.cutAtComma = next == ',';
@@ -94,14 +126,16 @@ void readCoordinate(Input& input, float& value, char axis, int vertex, bool last
     }
     return;
   }
+  const int error = readError(input.in, result, errno);
   const bool previousCut = input.cutAtComma;
   input.cutAtComma = false;
   const int next = peek(input.in);
   input.stuck = !laterReadsMoveOn(next);
   // A comma before a digit may as well have been meant to separate x from y (2,1).
   const bool beforeDigit = next == ',' && std::isdigit(afterComma(input.in));
-  reportCoordinateNotRead(input.err, axis, vertex, result, next, previousCut, beforeDigit,
-                          input.stuck, last);
+  const bool mark = next == 0xef && takeByteOrderMark(input.in);
+  reportCoordinateNotRead(input.err, axis, vertex, {result, next, mark, error}, previousCut,
+                          beforeDigit, input.stuck, last);
 }
 
 void readPolygon(Input& input, std::FILE* out) {

@@ -1,6 +1,9 @@
 #include "app/input_messages.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "polygon/vertex_table.h"
 
@@ -29,7 +32,14 @@ Shown shown(int c) {
 // What stopped a read whose next character is known: the character, and for a comma the
 // reason a Croatian writer meets most often, what it did to the value before it, and,
 // before a digit, the other reason (2,1 for the point (2, 1)).
-void writeStop(std::FILE* err, int next, bool previousCut, bool commaBeforeDigit) {
+void writeStop(std::FILE* err, ReadStop stop, bool previousCut, bool commaBeforeDigit) {
+  const int next = stop.next;
+  if (stop.byteOrderMark) {
+    std::fprintf(err,
+                 ": citanje je stalo ispred oznake redoslijeda bajtova (BOM, '\\xef\\xbb\\xbf'); "
+                 "spremi ulaz kao UTF-8 bez nje");
+    return;
+  }
   std::fprintf(err, ": citanje je stalo ispred znaka %s", shown(next).text);
   if (next == ',') {
     std::fprintf(err, "; decimalni separator je tocka (2.5)");
@@ -42,17 +52,24 @@ void writeStop(std::FILE* err, int next, bool previousCut, bool commaBeforeDigit
   }
 }
 
+// Why the input could not be read, in the words of the common case.
+const char* readErrorText(int error) {
+  return error == EISDIR ? "ulaz je mapa, a ne datoteka" : std::strerror(error);
+}
+
 }  // namespace
 
-void reportCountNotRead(std::FILE* err, int result, int next) {
+void reportCountNotRead(std::FILE* err, ReadStop stop) {
   std::fputs(PREFIX, err);
-  if (result == EOF) {
+  if (stop.error != 0) {
+    std::fprintf(err, "ulaz se ne moze citati prije broja temena (%s)", readErrorText(stop.error));
+  } else if (stop.result == EOF) {
     std::fprintf(err, "ulaz je zavrsio prije broja temena");
-  } else if (next == EOF) {
+  } else if (stop.next == EOF) {
     std::fprintf(err, "broj temena nije cijeli broj i ulaz je tu zavrsio");
   } else {
     std::fprintf(err, "broj temena nije cijeli broj");
-    writeStop(err, next, false, false);
+    writeStop(err, stop, false, false);
   }
   std::fprintf(err, "; broj temena je 0 i prozor ce biti prazan\n");
 }
@@ -71,6 +88,19 @@ void reportLastCutAtComma(std::FILE* err, char axis, int vertex) {
                PREFIX, axis, vertex);
 }
 
+void reportCountBeyondInt(std::FILE* err, long long typed, bool saturated, int count) {
+  std::fputs(PREFIX, err);
+  if (saturated) {
+    std::fprintf(err, "broj temena %s je od %lld", typed > 0 ? "veci" : "manji", typed);
+  } else {
+    std::fprintf(err, "broj temena %lld", typed);
+  }
+  std::fprintf(err,
+               " izlazi iz raspona broja temena (od %d do %d): cita se kao %d i s tim se "
+               "nastavlja\n",
+               INT_MIN, INT_MAX, count);
+}
+
 void reportCountAboveTable(std::FILE* err, int count) {
   std::fprintf(err, "%sbroj temena %d veci je od %d: citaju se samo prvih %d temena\n", PREFIX,
                count, MAX_VERTICES, MAX_VERTICES);
@@ -81,16 +111,19 @@ void reportCountBelowThree(std::FILE* err, int count) {
                count <= 0 ? " i prozor ce biti prazan" : "");
 }
 
-void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
-                             bool previousCut, bool commaBeforeDigit, bool stuck, bool last) {
+void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, ReadStop stop, bool previousCut,
+                             bool commaBeforeDigit, bool stuck, bool last) {
   std::fputs(PREFIX, err);
-  if (result == EOF) {
+  if (stop.error != 0) {
+    std::fprintf(err, "ulaz se ne moze citati prije %c koordinate %d. temena (%s)", axis, vertex,
+                 readErrorText(stop.error));
+  } else if (stop.result == EOF) {
     std::fprintf(err, "ulaz je zavrsio prije %c koordinate %d. temena", axis, vertex);
-  } else if (next == EOF) {
+  } else if (stop.next == EOF) {
     std::fprintf(err, "%c koordinata %d. temena nije broj i ulaz je tu zavrsio", axis, vertex);
   } else {
     std::fprintf(err, "%c koordinata %d. temena nije broj", axis, vertex);
-    writeStop(err, next, previousCut, commaBeforeDigit);
+    writeStop(err, stop, previousCut, commaBeforeDigit);
   }
   if (last) {
     std::fprintf(err, "; ona ostaje 0\n");

@@ -7,9 +7,22 @@
 // diacritics like the prompts, numbering the vertices from 1 as the prompts do. They only
 // say what happened: what was read stays as it is.
 
-// The count could not be read: result is what fscanf returned, next the character
-// now at the front of the input (EOF at its end). The count stays 0.
-void reportCountNotRead(std::FILE* err, int result, int next);
+// Where a failed read stopped: result is what fscanf returned, next the character now
+// at the front of the input (EOF at its end), byteOrderMark when that began a UTF-8
+// byte-order mark, error errno when the input could not be read at all (0 otherwise).
+struct ReadStop {
+  int result;
+  int next;
+  bool byteOrderMark;
+  int error;
+};
+
+// The count could not be read. The count stays 0.
+void reportCountNotRead(std::FILE* err, ReadStop stop);
+
+// A count beyond int's range: typed is what was read (the end of long long's range when
+// saturated), count what %d makes of it, the value the program goes on with.
+void reportCountBeyondInt(std::FILE* err, long long typed, bool saturated, int count);
 
 // A count above the table's size: only the first MAX_VERTICES vertices are read.
 void reportCountAboveTable(std::FILE* err, int count);
@@ -26,8 +39,8 @@ void reportCountBelowThree(std::FILE* err, int count);
 // followed by a digit; stuck when every later read stops at the same place (the end of
 // the input, or a character no number starts with); last when it was the last value the
 // dialogue asks for.
-void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, int result, int next,
-                             bool previousCut, bool commaBeforeDigit, bool stuck, bool last);
+void reportCoordinateNotRead(std::FILE* err, char axis, int vertex, ReadStop stop, bool previousCut,
+                             bool commaBeforeDigit, bool stuck, bool last);
 
 // The last coordinate ended at a comma: a decimal comma cut it short.
 void reportLastCutAtComma(std::FILE* err, char axis, int vertex);

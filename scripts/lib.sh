@@ -39,9 +39,9 @@ check_packages=(valgrind)
 # Pictures of the window are taken with ImageMagick; xdotool finds the window.
 snapshot_packages=(xvfb libgl1-mesa-dri xdotool imagemagick)
 # The Debian package: dpkg-shlibdeps (dpkg-dev) finds its dependencies among the
-# program's libraries, which CPack picks out with file; lintian checks the package and
-# man renders the manual page.
-package_packages=(dpkg-dev file lintian man-db groff-base)
+# program's libraries, which CPack picks out with file; lintian checks the package,
+# devscripts' hardening-check its program, and man renders the manual page.
+package_packages=(dpkg-dev file lintian devscripts man-db groff-base)
 # The page: Debian's emscripten builds it; the browser suite drives Debian's chromium and
 # Firefox ESR (on Xvfb, from x_test_packages).
 web_packages=(cmake make emscripten)

@@ -28,6 +28,30 @@ const std::string LEFT_OUT = ": teme nema mjesta u ravnini i slika ce ga izostav
 const std::string EMPTY_VIEW =
     "; kamera se ne moze postaviti, pa ce prozor biti prazan (tipka f prikazuje ostala temena)";
 
+const std::string BEYOND_INT =
+    " izlazi iz raspona broja temena (od -2147483648 do 2147483647): "
+    "cita se kao ";
+const std::string GOES_ON = " i s tim se nastavlja\n";
+
+const std::string BYTE_ORDER_MARK =
+    ": citanje je stalo ispred oznake redoslijeda bajtova (BOM, '\\xef\\xbb\\xbf'); spremi "
+    "ulaz kao UTF-8 bez nje";
+
+// Standard input a folder: a read error, not the end of the input.
+TEST(InputMessages, AnInputThatCannotBeReadSaysWhy) {
+  resetState();
+  std::FILE* folder = std::fopen("/", "r");
+  ASSERT_NE(folder, nullptr);
+  Trace out, err;
+  runConsolePhase(folder, out.file(), err.file());
+  std::fclose(folder);
+  EXPECT_EQ(out.text(), prompts(0));
+  EXPECT_EQ(err.text(), P +
+                            "ulaz se ne moze citati prije broja temena (ulaz je mapa, a ne "
+                            "datoteka)" +
+                            EMPTY_WINDOW);
+}
+
 TEST(InputMessages, Table) {
   struct Case {
     const char* name;
@@ -66,6 +90,20 @@ TEST(InputMessages, Table) {
        P + "broj temena nije cijeli broj i ulaz je tu zavrsio" + EMPTY_WINDOW},
       {"count beyond the ASCII letters", "\xc4\x8d\n", prompts(0),
        P + "broj temena nije cijeli broj: citanje je stalo ispred znaka '\\xc4'" + EMPTY_WINDOW},
+      // A UTF-8 byte-order mark, as some editors save a file, named as one.
+      {"a byte-order mark before the count",
+       "\xef\xbb\xbf"
+       "3\n0 0\n1 0\n0 1\n",
+       prompts(0), P + "broj temena nije cijeli broj" + BYTE_ORDER_MARK + EMPTY_WINDOW},
+      {"a byte-order mark before a coordinate",
+       "3\n0 0\n\xef\xbb\xbf"
+       "1 0\n0 1\n",
+       prompts(3), P + "x koordinata 2. temena nije broj" + BYTE_ORDER_MARK + STUCK},
+      {"half a byte-order mark is a character",
+       "3\n0 0\n\xef\xbb"
+       "1 0\n0 1\n",
+       prompts(3),
+       P + "x koordinata 2. temena nije broj: citanje je stalo ispred znaka '\\xef'" + STUCK},
       {"count 0", "0\n", prompts(0),
        P + "broj temena je 0, manji od 3: nema se sto triangulirati i prozor ce biti prazan\n"},
       {"negative count: no vertices", "-5\n1 1\n", prompts(0),
@@ -85,14 +123,31 @@ TEST(InputMessages, Table) {
            P + "ulaz je zavrsio prije y koordinate 3. temena; ona ostaje 0\n"},
       {"count 101: only 100 read", "101\n" + parabola(101), prompts(100),
        P + "broj temena 101 veci je od 100: citaju se samo prvih 100 temena\n"},
+      // Counts beyond int: the console text is what %d makes of them (the low 32 bits);
+      // the message says what was typed and the count read.
       {"count wrapping to INT_MIN", "2147483648\n1 1\n", prompts(0),
-       P + "broj temena je -2147483648, manji od 3: nema se sto triangulirati i prozor ce biti "
+       P + "broj temena 2147483648" + BEYOND_INT + "-2147483648" + GOES_ON + P +
+           "broj temena je -2147483648, manji od 3: nema se sto triangulirati i prozor ce biti "
            "prazan\n"},
       {"count too long for a long", "9999999999999999999999\n", prompts(0),
-       P + "broj temena je -1, manji od 3: nema se sto triangulirati i prozor ce biti prazan\n"},
+       P + "broj temena veci je od 9223372036854775807" + BEYOND_INT + "-1" + GOES_ON + P +
+           "broj temena je -1, manji od 3: nema se sto triangulirati i prozor ce biti prazan\n"},
+      {"count too low for a long", "-9999999999999999999999\n", prompts(0),
+       P + "broj temena manji je od -9223372036854775808" + BEYOND_INT + "0" + GOES_ON + P +
+           "broj temena je 0, manji od 3: nema se sto triangulirati i prozor ce biti prazan\n"},
+      {"count wrapping to 3", "4294967299\n0 0\n1 0\n0 1\n", prompts(3),
+       P + "broj temena 4294967299" + BEYOND_INT + "3" + GOES_ON},
+      {"count wrapping to 100", "4294967396\n" + parabola(100), prompts(100),
+       P + "broj temena 4294967396" + BEYOND_INT + "100" + GOES_ON},
+      {"count wrapping from below to INT_MAX", "-2147483649\n", prompts(100) + indices(0, 99),
+       P + "broj temena -2147483649" + BEYOND_INT + "2147483647" + GOES_ON + P +
+           "broj temena 2147483647 veci je od 100: citaju se samo prvih 100 temena\n" + P +
+           "ulaz je zavrsio prije x koordinate 1. temena" + STUCK + P + NO_EAR_AFTER + "0" +
+           NO_EAR_CAUSE},
       {"count wrapping past 100, then the input ends", "99999999999\n",
        prompts(100) + indices(0, 99),
-       P + "broj temena 1215752191 veci je od 100: citaju se samo prvih 100 temena\n" + P +
+       P + "broj temena 99999999999" + BEYOND_INT + "1215752191" + GOES_ON + P +
+           "broj temena 1215752191 veci je od 100: citaju se samo prvih 100 temena\n" + P +
            "ulaz je zavrsio prije x koordinate 1. temena" + STUCK + P + NO_EAR_AFTER + "0" +
            NO_EAR_CAUSE},
 
@@ -183,6 +238,21 @@ TEST(InputMessages, Table) {
     std::string messages;
     EXPECT_EQ(runOn(c.input, &messages), c.console) << c.name;
     EXPECT_EQ(messages, c.messages) << c.name;
+  }
+}
+
+// The count the program goes on with is the one glibc's %d stores for the same text.
+TEST(InputMessages, ACountBeyondIntIsReadAsPercentDReadsIt) {
+  for (const char* typed :
+       {"2147483648", "4294967299", "4294967396", "99999999999", "-2147483649", "-4294967295",
+        "9999999999999999999999", "-9999999999999999999999", "18446744073709551619"}) {
+    int viaD = 0;
+    ASSERT_EQ(std::sscanf(typed, "%d", &viaD), 1) << typed;
+    std::string messages;
+    runOn(std::string(typed) + "\n", &messages);
+    EXPECT_NE(messages.find("cita se kao " + std::to_string(viaD) + " i s tim se nastavlja\n"),
+              std::string::npos)
+        << typed << ": " << messages;
   }
 }
 

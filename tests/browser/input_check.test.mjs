@@ -27,6 +27,27 @@ test('input check', async (t) => {
     ['count with a decimal point', '5.0 1 1', false, null, /"5\.0" nije cijeli broj/],
     ['count above 100', '150', false, null, /"150" je veci od 100/],
     ['count far above 100', '99999999999', false, null, /je veci od 100/],
+    // Characters that show as nothing or as a space, by code and name.
+    ['a no-break space', '3\n0\u00a00 1\n1 1', false, null,
+     /^X koordinata 1\. temena: "0\[U\+00A0\]0" \(U\+00A0 je neprelomljivi razmak\) nije broj\.$/],
+    ['a zero-width space', '3\n0 0\n1\u200b 1\n1 1', false, null,
+     /^X koordinata 2\. temena: "1\[U\+200B\]" \(U\+200B je razmak nulte širine\) nije broj\.$/],
+    ['a byte-order mark', '\ufeff3 0 0 1 0 0 1', false, null,
+     /^Broj temena: "\[U\+FEFF\]3" \(U\+FEFF je oznaka redoslijeda bajtova \(BOM\)\) nije broj\.$/],
+    ['another invisible character, by code', '3 0 0 1\u2060 0 0 1', false, null,
+     /"1\[U\+2060\]" nije broj/],
+    // The counts beyond int that the desktop reads as %d does (its messages' table):
+    // the page refuses them all.
+    ['count wrapping to 3 on the desktop', '4294967299 0 0 1 0 0 1', false, null,
+     /"4294967299" je veci od 100/],
+    ['count wrapping to 100 on the desktop', '4294967396', false, null,
+     /"4294967396" je veci od 100/],
+    ['count wrapping to INT_MIN on the desktop', '2147483648', false, null,
+     /"2147483648" je veci od 100/],
+    ['count wrapping to INT_MAX on the desktop', '-2147483649', false, null,
+     /"-2147483649" je negativan/],
+    ['count beyond a long', '9999999999999999999999', false, null,
+     /"9999999999999999999999" je veci od 100/],
     ['negative count', '-5 1 1', false, null, /"-5" je negativan/],
     // Before a digit, a comma may also have been meant between x and y.
     ['decimal comma', '3\n0 0\n2,5 1\n1 1', false, null,

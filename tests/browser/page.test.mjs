@@ -1222,3 +1222,138 @@ test('Ispis lays out the step table, then the handout a page a step with its cap
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+
+// ---- Edit mode at every scale, its words, and its cases (the release probe) ----
+
+// A click and a drag in edit mode, through real mouse events, at plane points.
+async function clickPlane(page, x, y, options = {}) {
+  const p = await pixelOf(page, x, y);
+  const at = await overPixel(page, p.x, p.y);
+  await page.mouse.click(at.x, at.y, options);
+  await settle(page);
+}
+
+async function dragPlane(page, from, to) {
+  const p = await pixelOf(page, from[0], from[1]), q = await pixelOf(page, to[0], to[1]);
+  let at = await overPixel(page, p.x, p.y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 5; ++i) {
+    at = await overPixel(page, p.x + (q.x - p.x) * i / 5, p.y + (q.y - p.y) * i / 5);
+    await page.mouse.move(at.x, at.y);
+  }
+  await page.mouse.up();
+  await settle(page);
+}
+
+test('edit mode adds and moves vertices at the scales 1e8 and 1e-5', async () => {
+  for (const s of [1e8, 1e-5]) {
+    const page = await open(`#3,${s},0,0,${s},0,0`);
+    await pressKey(page, 'f');
+    await pressKey(page, 'e');
+    await clickPlane(page, 0.6 * s, 0.6 * s);
+    let values = valuesOfText((await pageState(page)).text).map(Number);
+    assert.equal(values[0], 4, `${s}: the click added a vertex`);
+    assert.ok(Math.abs(values[7] - 0.6 * s) < 0.01 * s && Math.abs(values[8] - 0.6 * s) < 0.01 * s,
+              `${s}: the new vertex ${values.slice(7)}`);
+    await dragPlane(page, [s, 0], [1.2 * s, 0.3 * s]);
+    values = valuesOfText((await pageState(page)).text).map(Number);
+    assert.ok(Math.abs(values[1] - 1.2 * s) < 0.01 * s && Math.abs(values[2] - 0.3 * s) < 0.01 * s,
+              `${s}: the dragged vertex ${values.slice(1, 3)}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+// Each case: the address to open, and what to do and check there, in edit mode.
+const EDIT_CASES = [
+  ['a 101st click adds nothing and says that 100 is the most',
+   commaAddress(`100\n${PARABOLA_100}\n`),
+   async (page) => {
+     await clickPlane(page, 3000, 5000);  // far from the parabola, which is narrow here
+     const state = await pageState(page);
+     assert.equal(valuesOfText(state.text)[0], '100');
+     assert.match(state.message, /najviše 100 temena/);
+     assert.equal(state.ran, true, 'the picture stays');
+   }],
+  ['leaving with 2 vertices says what a fresh load of the address says', '',
+   async (page) => {
+     await clickPlane(page, 2, 1);
+     await clickPlane(page, 8, 1.5);
+     await pressKey(page, 'e');
+     const state = await pageState(page);
+     const fresh = await open(await page.evaluate(() => location.hash));
+     assert.equal(state.message, (await pageState(fresh)).message);
+     assert.match(state.message, /Broj temena je 2/);
+     await fresh.close();
+   }],
+  ['at 0 vertices the text area is empty', '#3,0,0,4,0,0,4', async (page) => {
+     for (const [x, y] of [[0, 0], [4, 0], [0, 4]]) {
+       await clickPlane(page, x, y, {button: 'right'});
+     }
+     assert.equal((await pageState(page)).text, '');
+   }],
+  ['a click 12 pixels from a vertex adds one; a press 7 pixels from one takes it',
+   '#3,0,0,4,0,0,4', async (page) => {
+     const q = await pixelOf(page, 0, 4);
+     let at = await overPixel(page, q.x + 12, q.y);
+     await page.mouse.click(at.x, at.y);
+     await settle(page);
+     let values = valuesOfText((await pageState(page)).text);
+     assert.equal(values[0], '4', 'added');
+     const p = await pixelOf(page, 4, 0);
+     at = await overPixel(page, p.x + 7, p.y);
+     await page.mouse.move(at.x, at.y);
+     await page.mouse.down();
+     at = await overPixel(page, p.x + 7, p.y - 30);
+     await page.mouse.move(at.x, at.y);
+     await page.mouse.up();
+     await settle(page);
+     values = valuesOfText((await pageState(page)).text);
+     assert.equal(values[0], '4', 'taken, not added');
+     assert.notEqual(values[4], '0', 'the vertex moved up');
+   }],
+  ['a right click removes vertex 0 as well', '#3,0,0,4,0,0,4', async (page) => {
+     await clickPlane(page, 0, 0, {button: 'right'});
+     assert.deepEqual(valuesOfText((await pageState(page)).text), ['2', '4', '0', '0', '4']);
+   }],
+  ['a drag along one axis moves the vertex along it (whole numbers, g)', '#3,0,0,4,0,0,4',
+   async (page) => {
+     await pressKey(page, 'g');
+     await dragPlane(page, [4, 0], [3, 0]);
+     assert.deepEqual(valuesOfText((await pageState(page)).text), ['3', '0', '0', '3', '0', '0', '4']);
+     await dragPlane(page, [0, 4], [0, 2]);
+     assert.deepEqual(valuesOfText((await pageState(page)).text), ['3', '0', '0', '3', '0', '0', '2']);
+   }],
+  ['e and g typed into the text area are text', '#3,0,0,4,0,0,4', async (page) => {
+     await page.click('#ulaz');
+     await page.keyboard.press('End');
+     await page.keyboard.type('eg');
+     const state = await pageState(page);
+     assert.equal(state.editing, true, 'still editing');
+     assert.match(state.text, /eg$/);
+     assert.match(await page.$eval('#nacin', (e) => e.textContent), /iskljuceno/);
+   }],
+  ['q ends the program and takes the banner and the handles down', '#3,0,0,4,0,0,4',
+   async (page) => {
+     await pressKey(page, 'q');
+     const state = await pageState(page);
+     assert.equal(state.editing, false);
+     assert.equal(await page.$eval('#nacin', (e) => e.textContent), '');
+     assert.equal(await page.$eval('#uredivanje', (e) => e.hidden), true);
+   }],
+];
+
+test('edit mode: a table of cases', async (t) => {
+  for (const [name, hash, check] of EDIT_CASES) {
+    await t.test(name, async () => {
+      const page = await open(hash);
+      await pressKey(page, 'e');
+      assert.equal((await pageState(page)).editing, true);
+      await check(page);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+});

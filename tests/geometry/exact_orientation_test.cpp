@@ -89,6 +89,13 @@ TEST(CrossProperly, EndsStrictlyOnOppositeSides) {
       {"shallow crossing at 0.18 degrees", {408, 0}, {1, 128}, {119, 91}, {292, 36}, true},
       {"infinite end", {0, 0}, {INF, INF}, {0, 2}, {2, 0}, false},
       {"NaN end", {0, 0}, {2, 2}, {NaN, 2}, {2, 0}, false},
+      // The crossing near 2^-73 that the filter below must not take for apart.
+      {"a crossing near 2^-73",
+       {0x1.f6de24p-74f, 0x1.89988p-79f},
+       {-0x1.05b9ap-77f, -0x1.9a08a4p-75f},
+       {0x1.6c64c2p-77f, -0x1.5a854ep-75f},
+       {-0x1.828eap-75f, -0x1.bcc47p-74f},
+       true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(crossProperly(c.p1, c.p2, c.p3, c.p4), c.want) << c.name;
@@ -122,6 +129,14 @@ TEST(ApartInPlane, ProvesOnlyWhatHolds) {
       {"shallow crossing at 0.10 degrees", {408, 0}, {1, 128}, {23, 121}, {119, 91}, false},
       {"infinite end", {0, 0}, {INF, INF}, {5, 2}, {6, 0}, false},
       {"NaN end", {0, 0}, {2, 2}, {NaN, 2}, {2, 0}, false},
+      // Near 2^-73 the products underflow, and only the bound's 2^-140 keeps a crossing
+      // from being taken for apart.
+      {"a crossing near 2^-73",
+       {0x1.f6de24p-74f, 0x1.89988p-79f},
+       {-0x1.05b9ap-77f, -0x1.9a08a4p-75f},
+       {0x1.6c64c2p-77f, -0x1.5a854ep-75f},
+       {-0x1.828eap-75f, -0x1.bcc47p-74f},
+       false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(apartInPlane(c.p1, c.p2, c.p3, c.p4), c.apart) << c.name;

@@ -1,7 +1,7 @@
 // What the program installs and how it is packaged: the install tree's files, the
 // manual page with every binding of the key table, and the Debian package that cpack
 // makes, with its dependencies, lintian's verdict and the typical run of the program it
-// holds. A test whose tool is not installed skips.
+// holds. A test whose tool is not installed skips; one whose package is missing fails.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,7 +183,10 @@ TEST(Manual, RendersWithoutWarningsAndNamesEveryBindingOfTheKeyTable) {
                                "triangulate-N.png",
                                "LP_NUM_THREADS",
                                "TRIANGULATE_UNPACED",
-                               "pentagon.txt"};
+                               "pentagon.txt",
+                               "AUTHORS",
+                               "COPYRIGHT",
+                               "MIT licence"};
   for (const char* part : parts) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
@@ -198,31 +200,22 @@ TEST(Manual, RendersWithoutWarningsAndNamesEveryBindingOfTheKeyTable) {
   }
 }
 
-// The package cpack makes from this build, once for each test, in a folder of its own.
+// The package that package_build made from this build with cpack, or the one
+// TRIANGULATE_TEST_PACKAGE names. Only a missing tool skips: a package that is not
+// there fails every test that reads it.
 class Package : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (std::string(DPKG_DEB_COMMAND) == "") {
-      return;
-    }
-    folder_ = std::make_unique<TempTree>("package");
-    // Under a umask that keeps everything private, which install() passes on to the
-    // directories it makes: the package's must still be rwxr-xr-x.
-    const mode_t umaskBefore = umask(077);
-    const ProgramRun cpack =
-        runProgram({CPACK_COMMAND, "-G", "DEB", "--config", BUILD_DIR "/CPackConfig.cmake", "-B",
-                    folder_->path().string()},
-                   "", true, 240);
-    umask(umaskBefore);
-    EXPECT_EQ(cpack.status, 0) << cpack.out << cpack.err;
+    const char* named = std::getenv("TRIANGULATE_TEST_PACKAGE");
     const ProgramRun machine = runProgram({"/usr/bin/dpkg", "--print-architecture"}, "");
-    deb_ = folder_->path() / ("triangulate_" TRIANGULATE_VERSION "_" +
-                              machine.out.substr(0, machine.out.find('\n')) + ".deb");
+    deb_ = named != nullptr ? fs::path(named)
+                            : fs::path(PACKAGE_FOLDER) /
+                                  ("triangulate_" TRIANGULATE_VERSION "_" +
+                                   machine.out.substr(0, machine.out.find('\n')) + ".deb");
   }
-  static void TearDownTestSuite() { folder_.reset(); }
   void SetUp() override {
-    if (std::string(DPKG_DEB_COMMAND) == "") {
-      GTEST_SKIP() << "dpkg-deb is not installed";
+    if (std::string(PACKAGE_TOOLS_MISSING) != "") {
+      GTEST_SKIP() << "not installed:" PACKAGE_TOOLS_MISSING;
     }
     ASSERT_TRUE(fs::exists(deb_)) << "cpack made no " << deb_;
   }
@@ -234,7 +227,6 @@ class Package : public testing::Test {
     return run.out.substr(0, run.out.find_last_not_of('\n') + 1);
   }
 
-  static inline std::unique_ptr<TempTree> folder_;
   static inline fs::path deb_;
 };
 
@@ -288,14 +280,16 @@ TEST_F(Package, HoldsTheInstallTreeOwnedByRootWithDebiansPermissions) {
   expectFiles(files, expectedTree());
 }
 
-TEST_F(Package, LintianFindsNoError) {
+TEST_F(Package, LintianFindsNoErrorNoWarningAndNoMissingHardening) {
   if (std::string(LINTIAN_COMMAND) == "") {
     GTEST_SKIP() << "lintian is not installed";
   }
-  const ProgramRun lintian =
-      runProgram({LINTIAN_COMMAND, "--fail-on", "error", deb_.string()}, "", true, 240);
+  const ProgramRun lintian = runProgram(
+      {LINTIAN_COMMAND, "--fail-on", "error,warning", "--info", deb_.string()}, "", true, 240);
   EXPECT_EQ(lintian.status, 0) << lintian.out << lintian.err;
   EXPECT_EQ(("\n" + lintian.out).find("\nE: "), std::string::npos) << lintian.out;
+  EXPECT_EQ(("\n" + lintian.out).find("\nW: "), std::string::npos) << lintian.out;
+  EXPECT_EQ(lintian.out.find("hardening-"), std::string::npos) << lintian.out;
 }
 
 TEST_F(Package, ItsProgramRunsTheTypicalSessionFromItsExamples) {
@@ -309,6 +303,31 @@ TEST_F(Package, ItsProgramRunsTheTypicalSessionFromItsExamples) {
                        fileText(examples / "pentagon.txt"));
   EXPECT_EQ(fileText(examples / "pentagon.out"), example("pentagon.out"));
   EXPECT_EQ(fileText(root.path() / "usr/share/man/man1/triangulate.1.gz"), fileText(MANUAL_PAGE));
+
+  // Debian's default hardening: PIE, stack protector, fortified functions, read-only
+  // relocations bound at once. Control-flow protection is not among Debian's defaults.
+  if (std::string(HARDENING_CHECK_COMMAND) == "") {
+    GTEST_SKIP() << "hardening-check (devscripts) is not installed";
+  }
+  const ProgramRun check = runProgram(
+      {HARDENING_CHECK_COMMAND, "--nocfprotection", (root.path() / "usr/bin/triangulate").string()},
+      "");
+  EXPECT_EQ(check.status, 0) << check.out << check.err;
+}
+
+// Run again with a package that is not there, every package test fails: none passes
+// as skipped.
+TEST(PackageTests, FailWithoutThePackage) {
+  if (std::string(PACKAGE_TOOLS_MISSING) != "") {
+    GTEST_SKIP() << "not installed:" PACKAGE_TOOLS_MISSING;
+  }
+  const ProgramRun run =
+      runProgram({"/usr/bin/env", "TRIANGULATE_TEST_PACKAGE=/nonexistent/triangulate.deb",
+                  fs::read_symlink("/proc/self/exe").string(), "--gtest_filter=Package.*"},
+                 "", true, 120);
+  EXPECT_NE(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.find("[  SKIPPED ]"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("4 FAILED TESTS"), std::string::npos) << run.out;
 }
 
 }  // namespace

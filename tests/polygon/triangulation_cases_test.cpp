@@ -69,6 +69,28 @@ TEST(TriangulationCases, LastRayAndShallowCrossings) {
        "B -971,-782 -648,-525; B -648,-525 -896,-722; B -896,-722 -821,-662; "
        "B -821,-662 553,448; B 553,448 -971,-782; Y -971,-782 -896,-722; Y -896,-722 553,448",
        false},
+      // (2,1) twice on the first ray: a cut's verdict is blocked by edge 0, the
+      // duplicate's zero-length edge, which must count as a crossing like any other.
+      {"a duplicate vertex on the first ray", "5\n0 0\n2 1\n2 1\n3 3\n1 3\n",
+       "0\n1\n2\n3\n0\n1\n2\n3\n",
+       "B 0,0 2,1; B 2,1 2,1; B 2,1 3,3; B 3,3 1,3; B 1,3 0,0; Y 3,3 0,0", false},
+      // At 1e-22 the ear test's float figures underflow: the filter's bound must still
+      // leave the undecided pairs to the exact test.
+      {"seven points near 1e-22",
+       "7\n6.90727161e-24 3.99342405e-23\n8.22642643e-23 9.83159997e-23\n"
+       "3.65953718e-24 6.74704276e-23\n3.41285935e-23 7.51219744e-23\n"
+       "1.44285247e-23 6.54756445e-23\n8.80713913e-23 7.19677299e-23\n"
+       "7.1846807e-23 9.92686912e-23\n",
+       "0\n1\n2\n3\n4\n5\n0\n1\n2\n",
+       "B 3.65953718e-24,6.74704276e-23 6.90727161e-24,3.99342405e-23; "
+       "B 6.90727161e-24,3.99342405e-23 1.44285247e-23,6.54756445e-23; "
+       "B 1.44285247e-23,6.54756445e-23 8.80713913e-23,7.19677299e-23; "
+       "B 8.80713913e-23,7.19677299e-23 3.41285935e-23,7.51219744e-23; "
+       "B 3.41285935e-23,7.51219744e-23 8.22642643e-23,9.8316e-23; "
+       "B 8.22642643e-23,9.8316e-23 7.1846807e-23,9.92686912e-23; "
+       "B 7.1846807e-23,9.92686912e-23 3.65953718e-24,6.74704276e-23; "
+       "Y 1.44285247e-23,6.54756445e-23 3.41285935e-23,7.51219744e-23",
+       false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(runOn(c.input), prompts(static_cast<int>(pointsOf(c.input).size())) + c.trace)

@@ -235,6 +235,37 @@ TEST_F(Paced, AFloodOfDragStepsIsDrawnAtMostSixtyTimesASecond) {
   EXPECT_GE(drawn, 2u);
 }
 
+// A server with room for no second connection: the program falls back to drawing every
+// frame, says so once, and repaints what an exposure took away.
+TEST_F(Paced, WithNoRoomForASecondConnectionItDrawsEveryFrameAndSaysWhy) {
+  ASSERT_NE(dpy(), nullptr);
+  std::vector<Display*> fillers;
+  while (Display* filler = XOpenDisplay(server_.name().c_str())) {
+    fillers.push_back(filler);
+    ASSERT_LT(fillers.size(), 2000u) << "the server takes every client";
+  }
+  ASSERT_FALSE(fillers.empty());
+  // One place left, for the program's own connection.
+  XCloseDisplay(fillers.back());
+  fillers.pop_back();
+  XSync(dpy(), False);
+  open();
+  const std::string why = "triangulate: druga veza s X posluziteljem nije otvorena";
+  const std::string err = program_->errorOutput();
+  EXPECT_NE(err.find(why), std::string::npos) << err;
+  EXPECT_EQ(err.find(why), err.rfind(why)) << "said once: " << err;
+  const std::uint64_t frames0 = frames();
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_GT(frames() - frames0, 30u) << "frames in 1 s without a second connection";
+  EXPECT_TRUE(coverAndAwaitRepaint(dpy(), window_, 10)) << "no repaint after an exposure";
+  const Image shown = shownAfterEverything(dpy(), window_, 20);
+  ASSERT_GT(shown.width, 0);
+  EXPECT_TRUE(isPale(shown.at(0, 0)));
+  for (Display* filler : fillers) {
+    XCloseDisplay(filler);
+  }
+}
+
 // TRIANGULATE_UNPACED=1 draws on every idle call, still window or not, for measuring a
 // frame's cost.
 TEST_F(Paced, UnpacedDrawsAllTheTime) {

@@ -7,6 +7,7 @@
 #include "scene/scene.h"
 #include "viewer/camera/clip_planes.h"
 #include "viewer/camera/fit_view.h"
+#include "viewer/camera/plane_point.h"
 #include "viewer/camera/squash.h"
 #include "viewer/camera/view_math.h"
 #include "viewer/camera/view_state.h"
@@ -93,19 +94,8 @@ ShownMatrices shownMatrices(int stripPixels) {
 
 bool planePointAt(int stripPixels, int x, int y, double& planeX, double& planeY) {
   const ShownMatrices m = shownMatrices(stripPixels);
-  const double winY = m.viewport[3] - y - 1;
-  double near[3], far[3];
-  if (gluUnProject(x, winY, 0, m.modelView, m.projection, m.viewport, &near[0], &near[1],
-                   &near[2]) != GL_TRUE ||
-      gluUnProject(x, winY, 1, m.modelView, m.projection, m.viewport, &far[0], &far[1], &far[2]) !=
-          GL_TRUE ||
-      near[2] == far[2]) {
-    return false;
-  }
-  const double t = near[2] / (near[2] - far[2]);
-  planeX = near[0] + t * (far[0] - near[0]);
-  planeY = near[1] + t * (far[1] - near[1]);
-  return true;
+  return planePointUnder(m.modelView, m.projection, m.viewport, x, m.viewport[3] - y - 1, planeX,
+                         planeY);
 }
 
 bool windowPointOf(int stripPixels, double planeX, double planeY, double& x, double& y) {

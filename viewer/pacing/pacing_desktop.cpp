@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -106,13 +107,19 @@ bool waitForEvents(Nanoseconds span) {
 }
 
 // The window to watch: the X window that freeglut made current for GL.
-// Without a second connection the watcher stays null.
+// Without a second connection (a server with no room for another client) the watcher
+// stays null, every frame is drawn, and the user is told why, once.
 void watchWindow(Display* display) {
   const Window window = glXGetCurrentDrawable();
   pacing.watcher = window != 0 ? XOpenDisplay(DisplayString(display)) : nullptr;
   if (pacing.watcher != nullptr) {
     XSelectInput(pacing.watcher, window, ExposureMask | StructureNotifyMask);
     XSync(pacing.watcher, False);  // watched from here on, before the first frame
+  } else if (window != 0) {
+    std::fprintf(stderr,
+                 "triangulate: druga veza s X posluziteljem nije otvorena (mozda je posluzitelj "
+                 "pun), pa prozor ne saznaje kad ga treba ponovno iscrtati: iscrtava se "
+                 "neprekidno, do 60 puta u sekundi\n");
   }
 }
 

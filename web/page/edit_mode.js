@@ -39,10 +39,15 @@ var editMode = function(state, program, say, canvasScale, address) {
         program.clear(null, false);
       }
     } else if (runAfter) {
-      // The view a fresh load of the new address gives: what the link shows.
+      // The view a fresh load of the new address gives: what the link shows, and what
+      // such a load says.
       if (points.length > 0) {
+        var checked = inputCheck.checkPolygon(valuesOf(points).join('\n'), false);
+        say(checked.error ? [checked.error] : checked.notes, !!checked.error);
         program.run(valuesOf(points), false);
       } else {
+        say(['Upisi mnogokut i pritisni Pokreni, ili nacrtaj ga misem (gumb Uredi misem).'],
+            false);
         program.clear(null, false);
       }
     }
@@ -100,6 +105,13 @@ var editMode = function(state, program, say, canvasScale, address) {
     return [editModel.rounded(p.x, step), editModel.rounded(p.y, step)];
   }
 
+  // Where the view cannot map the pointer to the plane (zoomed out or in beyond what
+  // double can invert): the edit does nothing, and says why.
+  function sayUnmapped() {
+    say(['Na ovom pogledu mjesto pokazivača ne može se preslikati u ravninu, pa uređivanje ' +
+         'ne radi; tipka f prilagođava pogled mnogokutu, r vraća početni.'], true);
+  }
+
   function nearestVertex(pixel) {
     var scale = canvasScale();
     var best = -1, bestDistance = Infinity;
@@ -121,7 +133,7 @@ var editMode = function(state, program, say, canvasScale, address) {
   // at most once per animation frame.
   function edited() {
     var list = valuesOf(points);
-    area.value = inputCheck.layoutFor(list);
+    area.value = points.length === 0 ? '' : inputCheck.layoutFor(list);
     address.follow(points.length === 0 ? null : list);
     if (ranInFrame === state.frames) {
       if (!editPending) {
@@ -222,8 +234,14 @@ var editMode = function(state, program, say, canvasScale, address) {
     var near = nearestVertex(pixel);
     if (event.button === 0) {
       if (near < 0) {
+        if (points.length >= MAX_VERTICES) {
+          say(['Mnogokut može imati najviše ' + MAX_VERTICES + ' temena: ovaj klik nije ' +
+               'dodao novo.'], true);
+          return;
+        }
         var typed = typedPointAt(pixel);
-        if (typed === null || points.length >= MAX_VERTICES) {
+        if (typed === null) {
+          sayUnmapped();
           return;
         }
         points.push(typed);
@@ -251,7 +269,9 @@ var editMode = function(state, program, say, canvasScale, address) {
       return;
     }
     var typed = typedPointAt(canvasPixel(event));
-    if (typed !== null && (typed[0] !== points[dragged][0] || typed[1] !== points[dragged][1])) {
+    if (typed === null) {
+      sayUnmapped();
+    } else if (typed[0] !== points[dragged][0] || typed[1] !== points[dragged][1]) {
       points[dragged] = typed;
       edited();
     }

@@ -48,10 +48,36 @@ var inputCheck = (function() {
                         value >= FLOAT_OVERFLOW * TEN ** -scale;
   }
 
+  // Characters a message would show as nothing or as a plain space: by their code in
+  // the quote, and the common ones by name after it.
+  var INVISIBLE = /[\u0000-\u001f\u007f-\u00a0\u00ad\u1680\u180e\u2000-\u200f\u2028-\u202f\u205f-\u206f\u3000\ufeff]/g;
+  var INVISIBLE_NAMES = {
+    'U+00A0': 'neprelomljivi razmak',
+    'U+200B': 'razmak nulte širine',
+    'U+FEFF': 'oznaka redoslijeda bajtova (BOM)',
+  };
+
+  function codeOf(c) {
+    return 'U+' + c.charCodeAt(0).toString(16).toUpperCase().padStart(4, '0');
+  }
+
   // The offending text as it appears in a message: quoted, and cut when long.
   function quoted(token) {
     var shown = token.length > 30 ? token.slice(0, 30) + '...' : token;
-    return '"' + shown + '"';
+    var codes = [];
+    shown = shown.replace(INVISIBLE, function(c) {
+      var code = codeOf(c);
+      if (codes.indexOf(code) < 0) {
+        codes.push(code);
+      }
+      return '[' + code + ']';
+    });
+    var names = codes.map(function(code) {
+      return INVISIBLE_NAMES[code] ? code + ' je ' + INVISIBLE_NAMES[code] : null;
+    }).filter(function(name) {
+      return name !== null;
+    });
+    return '"' + shown + '"' + (names.length > 0 ? ' (' + names.join(', ') + ')' : '');
   }
 
   // The name of value i (0 the count, then x and y of each vertex), in the nominative and

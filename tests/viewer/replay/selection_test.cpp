@@ -72,6 +72,18 @@ TEST(Selection, EveryVertexsLineWordForWord) {
         "od 180 stupnjeva); sada nije uho: spojnica 1-4 kod 4 ne ulazi u mnogokut (kut kod "
         "temena 3 veci je od 180 stupnjeva)",
         "teme 4 je uho: spojnica 3-0 je dijagonala"}},
+      // Vertex 2's candidate is blocked by the last edge, 6-0, whose far end wraps round.
+      {"the blocking edge is the last one",
+       "7\n2 0\n3 4\n0 2\n3 4\n0 2\n2 3\n3 3\n",
+       2,
+       {"teme 0 nije uho: spojnica 6-1 kod 6 ne ulazi u mnogokut",
+        "teme 1 nije uho: spojnica 0-2 kod 0 ne ulazi u mnogokut",
+        "teme 2 nije uho: spojnica 1-3 sijece brid 6-0 (u trokutu 1-2-3 lezi teme 0)",
+        "teme 3 je uho: spojnica 2-4 je dijagonala",
+        "teme 4 nije uho: spojnica 3-5 kod 3 ne ulazi u mnogokut (kut kod temena 4 veci je od "
+        "180 stupnjeva)",
+        "teme 5 nije uho: spojnica 4-6 kod 4 ne ulazi u mnogokut",
+        "teme 6 nije uho: spojnica 5-0 kod 5 ne ulazi u mnogokut"}},
   };
   for (const Case& c : cases) {
     runOn(c.input);
