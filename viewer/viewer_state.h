@@ -3,6 +3,7 @@
 #include "scene/triangulation_record.h"
 #include "viewer/input/mouse_state.h"
 #include "viewer/overlay_state.h"
+#include "viewer/pacing/play_timing.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/shown_step.h"
 
@@ -14,7 +15,8 @@ struct ViewerState {
   OverlayState overlays;
   ReplayState replay;
   MouseState mouse;
-  bool pictureRequested = false;  // p: the next frame, once drawn, saves itself
+  bool pictureRequested = false;       // p: the next frame, once drawn, saves itself
+  int playSpeed = DEFAULT_PLAY_SPEED;  // + and -: the replay's play (play_timing.h)
   ShownStep shown;
 };
 

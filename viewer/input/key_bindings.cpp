@@ -21,6 +21,9 @@ const std::vector<KeyBinding>& keyBindings() {
       {"", SPECIAL_KEY_END, KeyAction::REPLAY_LEAVE, "End", "kraj koraka: gotova slika"},
       {"\t", NO_SPECIAL_KEY, KeyAction::REPLAY_EXPLAIN, "Tab, klik na teme",
        "zasto je teme uho ili nije"},
+      {"aA", NO_SPECIAL_KEY, KeyAction::REPLAY_PLAY, "a", "reproduciraj korake / zaustavi"},
+      {"+", NO_SPECIAL_KEY, KeyAction::PLAY_FASTER, "+", "brza reprodukcija (0.5, 1, 2 koraka/s)"},
+      {"-", NO_SPECIAL_KEY, KeyAction::PLAY_SLOWER, "-", "sporija reprodukcija"},
   };
   return table;
 }
