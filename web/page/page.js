@@ -105,8 +105,11 @@
   }
 
   function afterRun() {
+    refusal.hide();
     terminal.showTranscript();
     steps.showStepTable();
+    controls.enable(values !== null);
+    link.follow(values);
     edit.drawHandles();
   }
 
@@ -121,9 +124,20 @@
     },
     run: runValues,
     clear: clearProgram,
+    ended: function() {
+      return state.ended;
+    },
+    // Refused input: what the polygon before left is cleared (refusal_view.js).
+    refused: function(lines) {
+      refusal.show(lines);
+    },
   };
+  pictureFocus();
   var terminal = consoleTranscript(state);
   var steps = stepTable(program);
+  var controls = stepControls(program, steps);
+  var refusal = refusalView(terminal, steps, controls);
+  var link = shareLink();
   var text = canvasText();
   var edit = editMode(state, program, say, text.canvasScale, addressFollower());
   var polygons = polygonInput(state, program, say, edit);
@@ -144,6 +158,7 @@
     }
     text.showText();
     steps.markStep();
+    controls.showPlay();
     if (state.editing) {
       edit.drawHandles();
     }
@@ -160,7 +175,8 @@
     if (state.editing) {
       edit.setEditing(false, false);
     }
-    say(['Program je zavrsio. Pokreni ga ponovno gumbom Pokreni.'], false);
+    controls.enable(false);
+    say(['Program je završio. Pokreni ga ponovno gumbom Pokreni.'], false);
   };
 
   // A picture the program read back (RGBA, rows from the bottom up), offered as a
@@ -201,8 +217,8 @@
   if (!state.webGL) {
     canvas.hidden = true;
     editButton.disabled = true;
-    noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne moze ' +
-        'nacrtati (WebGL je iskljucen ili ga racunalo nema). Konzolni dio programa ipak se ' +
+    noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne može ' +
+        'nacrtati (WebGL je isključen ili ga računalo nema). Konzolni dio programa ipak se ' +
         'izvrsava: njegov ispis je u okviru Konzola.';
     noWebGLView.hidden = false;
   }
