@@ -133,6 +133,7 @@
     },
   };
   pictureFocus();
+  pointerInput(state);
   var terminal = consoleTranscript(state);
   var steps = stepTable(program);
   var controls = stepControls(program, steps);
