@@ -1357,6 +1357,19 @@ test('the link follows every run and edit, and Kopiraj poveznicu copies it', asy
     // field selected.
     assert.ok(/^Poveznica je (kopirana|označena)/.test(note), note);
   }
+  // Without the Clipboard API the field is selected, and keeps the focus for Ctrl+C.
+  await page.evaluate(() => {
+    Object.defineProperty(navigator, 'clipboard', {value: undefined, configurable: true});
+  });
+  await clickButton(page, 'Kopiraj poveznicu');
+  const selected = await page.evaluate(() => {
+    const field = document.getElementById('poveznica');
+    return {focused: document.activeElement === field, from: field.selectionStart,
+            to: field.selectionEnd, length: field.value.length,
+            note: document.getElementById('kopirano').textContent};
+  });
+  assert.deepEqual([selected.focused, selected.from, selected.to], [true, 0, selected.length]);
+  assert.match(selected.note, /^Poveznica je (kopirana|označena)/);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

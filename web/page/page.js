@@ -88,7 +88,7 @@
       }
       state.ran = true;
       ++state.runs;
-      afterRun();
+      afterRun(true);
     });
   }
 
@@ -100,15 +100,16 @@
       openViewer();
       terminal.beginRun('');
       Module['_pageClear'](keepView ? 1 : 0);
-      afterRun();
+      afterRun(false);
     });
   }
 
-  function afterRun() {
+  // ran: whether the triangulation ran, so that there are steps to go through.
+  function afterRun(ran) {
     refusal.hide();
     terminal.showTranscript();
     steps.showStepTable();
-    controls.enable(values !== null);
+    controls.enable(ran);
     link.follow(values);
     edit.drawHandles();
   }

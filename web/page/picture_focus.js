@@ -18,7 +18,13 @@ var pictureFocus = function() {
 
   // After the click's own listeners (this one listens on the document, where the click
   // arrives last), whether it came from the mouse, a key or button.click().
+  // A click that put the focus into a text field itself (the link's field, selected to
+  // be copied) leaves it there.
   document.addEventListener('click', function(event) {
+    var focused = document.activeElement;
+    if (focused && focused.tagName === 'INPUT') {
+      return;
+    }
     if (event.target.closest && event.target.closest('button, #koraci tbody tr')) {
       toPicture();
     }
