@@ -1521,3 +1521,31 @@ test('touch outside edit mode: one finger pans as the left button, two pinch to 
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// A pen reaches edit mode as a finger does, and the browser's own mouse events for it are
+// cancelled: a tap adds one vertex, and a long press, which the mouse's events would take
+// for a left click, removes one.
+test('a pen in edit mode: a tap adds one vertex, a long press removes one', {skip: CHROMIUM_ONLY}, async () => {
+  const page = await openWatched(commaAddress(example('pentagon.txt')));
+  await pressKey(page, 'e');
+  const session = await page.createCDPSession();
+  const pen = async (x, y, holdMs) => {
+    const at = await overPixel(page, ...Object.values(await pixelOf(page, x, y)));
+    const event = {x: Math.floor(at.x), y: Math.floor(at.y), button: 'left', clickCount: 1,
+                   pointerType: 'pen'};
+    await session.send('Input.dispatchMouseEvent', {type: 'mousePressed', ...event});
+    await new Promise((resolve) => setTimeout(resolve, holdMs));
+    await session.send('Input.dispatchMouseEvent', {type: 'mouseReleased', ...event});
+    await settle(page);
+    return valuesOfText((await pageState(page)).text);
+  };
+  let values = await pen(2, 3, 0);
+  assert.equal(values[0], '6');
+  assert.ok(Math.abs(Number(values[11]) - 2) < 0.05 && Math.abs(Number(values[12]) - 3) < 0.05,
+            `the new vertex ${values.slice(11)}`);
+  values = await pen(0, 4, 900);
+  assert.deepEqual(values.slice(0, 7), ['5', '4', '4', '2', '1', '4', '0'], 'the third is gone');
+  assert.deepEqual(page.warnings, []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
