@@ -16,10 +16,6 @@ int playStepMilliseconds(int speed) {
   return STEP_MILLISECONDS[clamped(speed)];
 }
 
-double playStepsPerSecond(int speed) {
-  return 1000.0 / playStepMilliseconds(speed);
-}
-
 int fasterPlaySpeed(int speed) {
   return clamped(speed + 1);
 }

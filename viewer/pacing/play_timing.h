@@ -12,7 +12,6 @@ constexpr int DEFAULT_PLAY_SPEED = 1;
 // The time between two steps at a speed, in milliseconds (the speed clamped to the
 // list).
 int playStepMilliseconds(int speed);
-double playStepsPerSecond(int speed);
 
 // The next speed up and down, staying at either end.
 int fasterPlaySpeed(int speed);

@@ -223,14 +223,7 @@ EMSCRIPTEN_KEEPALIVE int pagePlaySpeed() {
 }
 
 EMSCRIPTEN_KEEPALIVE void pageSetPlaySpeed(int speed) {
-  while (viewerState.playSpeed < speed &&
-         fasterPlaySpeed(viewerState.playSpeed) != viewerState.playSpeed) {
-    performKeyAction(KeyAction::PLAY_FASTER);
-  }
-  while (viewerState.playSpeed > speed &&
-         slowerPlaySpeed(viewerState.playSpeed) != viewerState.playSpeed) {
-    performKeyAction(KeyAction::PLAY_SLOWER);
-  }
+  viewerState.playSpeed = std::clamp(speed, 0, PLAY_SPEED_COUNT - 1);
 }
 
 // The replay's steps as the page's table lists them (see stepTableText).

@@ -13,7 +13,6 @@ TEST(PlayTiming, SpeedsGoFromHalfAStepToTwoStepsASecondAndStayAtTheEnds) {
   speed = slowerPlaySpeed(slowerPlaySpeed(speed));
   EXPECT_EQ(playStepMilliseconds(speed), 2000);
   EXPECT_EQ(slowerPlaySpeed(speed), speed) << "the slowest stays";
-  EXPECT_DOUBLE_EQ(playStepsPerSecond(speed), 0.5);
   EXPECT_EQ(playStepMilliseconds(-4), 2000) << "a speed off the list: its nearest end";
   EXPECT_EQ(playStepMilliseconds(9), 500);
 }
