@@ -1146,8 +1146,12 @@ async function stepCaption(page) {
 test('keys reach the picture after the buttons, a row, Ctrl+Enter and a click; Esc leaves the text area', async () => {
   const pentagon = example('pentagon.txt');
   const page = await open('');
+  // A laptop's window, where the page is taller than the window: End could scroll it.
+  await page.setViewport({width: 1366, height: 657, deviceScaleFactor: 1});
   await page.type('#ulaz', pentagon);
   await clickButton(page, 'Pokreni');
+  assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > innerHeight),
+            'the page scrolls');
   await pressKey(page, ' ');
   assert.equal(await stepCaption(page), 'korak 1 od 6', 'Space after Pokreni steps');
   assert.equal((await pageState(page)).runs, 1, 'and does not press Pokreni again');
@@ -1226,7 +1230,7 @@ test('the step controls do what Home, Backspace, Space and the finished step do'
 // The play: the steps in order at the chosen speed, the button named Zaustavi while it
 // plays and Reproduciraj again at the finished step, the table's current row in its
 // box's view; paused, it draws nothing.
-test('Reproduciraj plays to the finished step at the chosen speed, and pauses', async () => {
+test('Reproduciraj plays to the finished step at the chosen speed, and pauses', async (t) => {
   const page = await open(commaAddress(example('pentagon.txt')));
   const playName = () => page.$eval('#reproduciraj', (b) => b.textContent);
   assert.equal(await playName(), 'Reproduciraj');
@@ -1254,6 +1258,7 @@ test('Reproduciraj plays to the finished step at the chosen speed, and pauses', 
   assert.deepEqual(seen.captions, [1, 2, 3, 4, 5, 6].map((k) => `korak ${k} od 6`));
   assert.equal(seen.playing, false, 'named Reproduciraj again at the finished step');
   assert.ok(seen.ms > 2000 && seen.ms < 5000, `five steps at 2 a second took ${seen.ms} ms`);
+  t.diagnostic(`six steps played at 2 a second in ${seen.ms.toFixed(0)} ms`);
   const inView = await page.evaluate(() => {
     const box = document.getElementById('tablica').getBoundingClientRect();
     const row = document.querySelector('#koraci tr.tekuci').getBoundingClientRect();
