@@ -11,6 +11,8 @@
 #include "viewer/input/help_lines.h"
 #include "viewer/input/key_bindings.h"
 #include "viewer/input/mouse_gl.h"
+#include "viewer/pacing/play_timing.h"
+#include "viewer/play_gl.h"
 #include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection.h"
@@ -35,6 +37,12 @@ void performAction(KeyAction action) {
     return;
   }
   switch (action) {
+    case KeyAction::PLAY_FASTER:
+      state.playSpeed = fasterPlaySpeed(state.playSpeed);
+      break;
+    case KeyAction::PLAY_SLOWER:
+      state.playSpeed = slowerPlaySpeed(state.playSpeed);
+      break;
     case KeyAction::RESET_VIEW:
       resetView();
       break;
@@ -58,16 +66,21 @@ void performAction(KeyAction action) {
 
 }  // namespace
 
+void performKeyAction(KeyAction action) {
+  performAction(action);
+  followPlay();
+}
+
 void keyboard(unsigned char key, int, int) {
-  performAction(actionForCharacter(key, viewerState.prediction.active));
+  performKeyAction(actionForCharacter(key, viewerState.prediction.active));
 }
 
 void startPrediction() {
-  performAction(KeyAction::PREDICTION_START);
+  performKeyAction(KeyAction::PREDICTION_START);
 }
 
 void specialKey(int key, int, int) {
-  performAction(actionForSpecialKey(key));
+  performKeyAction(actionForSpecialKey(key));
 }
 
 void mouse(int button, int state, int x, int y) {

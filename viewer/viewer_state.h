@@ -3,6 +3,7 @@
 #include "scene/triangulation_record.h"
 #include "viewer/input/mouse_state.h"
 #include "viewer/overlay_state.h"
+#include "viewer/pacing/play_timing.h"
 #include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_state.h"
 #include "viewer/replay/shown_step.h"
@@ -16,8 +17,9 @@ struct ViewerState {
   ReplayState replay;
   PredictionState prediction;  // z: guess the next ear; drives the replay while on
   MouseState mouse;
-  bool pictureRequested = false;  // p: the next frame, once drawn, saves itself
-  bool svgRequested = false;      // s: the next frame, once drawn, writes itself as SVG
+  bool pictureRequested = false;       // p: the next frame, once drawn, saves itself
+  bool svgRequested = false;           // s: the next frame, once drawn, writes itself as SVG
+  int playSpeed = DEFAULT_PLAY_SPEED;  // + and -: the replay's play (play_timing.h)
   ShownStep shown;
 };
 

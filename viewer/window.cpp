@@ -10,6 +10,7 @@
 #include "viewer/camera/camera_gl.h"
 #include "viewer/frame_gl.h"
 #include "viewer/pacing/pacing_gl.h"
+#include "viewer/play_gl.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/viewer_state.h"
 
@@ -72,12 +73,17 @@ void showNewPolygon(bool keepView) {
       viewerState.prediction = PredictionState{};
       replay = ReplayState{};
     }
+    replay.playing = replay.playing && replay.step < stepCount(triangulationRecord) - 1;
   } else {
-    // A picture asked for is still taken: of the new polygon, by the next frame.
+    // A picture asked for is still taken: of the new polygon, by the next frame; the
+    // play's speed stays as chosen.
     const bool pictureRequested = viewerState.pictureRequested;
+    const int playSpeed = viewerState.playSpeed;
     resetViewerState();
     viewerState.pictureRequested = pictureRequested;
+    viewerState.playSpeed = playSpeed;
     resetView();
   }
+  followPlay();          // a play of the polygon before ends with it
   markPictureChanged();  // a new picture, and no input callback to tell the frame
 }

@@ -356,13 +356,13 @@ test('the right button opens no context menu over the canvas', async () => {
 const REFUSED = [
   ['an exponent without digits', '#3,0,0,3e,1,1,1', /X koordinata 2\. temena: "3e" nije broj/],
   ['a decimal comma in encoded text', '#' + encodeURIComponent('3\n0 0\n2,5 1\n1 1\n'),
-   /"2,5" ima decimalni zarez; decimalni separator je tocka/],
+   /"2,5" ima decimalni zarez; decimalni separator je točka/],
   ['a comma between x and y', '#' + encodeURIComponent('3\n0 0\n2,1\n1 1\n'),
-   /"2,1" ima decimalni zarez; decimalni separator je tocka \("2\.1"\); x i y odvoji razmakom\./],
+   /"2,1" ima decimalni zarez; decimalni separator je točka \("2\.1"\); x i y odvoji razmakom\./],
   ['the halfway value between the largest float and 2^128, which rounds to inf',
    '#3,340282356779733661637539395458142568448,0,0,1,1,1', /je prevelik broj/],
-  ['too few values', '#5,4,4,2,1', /Ulaz zavrsava prije x koordinate 3\. temena/],
-  ['a count above 100', '#150,1,1', /"150" je veci od 100/],
+  ['too few values', '#5,4,4,2,1', /Ulaz završava prije x koordinate 3\. temena/],
+  ['a count above 100', '#150,1,1', /"150" je veći od 100/],
   ['markup and script in the address', '#<img src=x onerror="window.ranScript=1">' +
    '<script>window.ranScript=2</script>', /Broj temena: "<img" nije broj\./],
 ];
@@ -503,10 +503,10 @@ test('the console box shows each prompt with its value, and errors in red where 
   await pentagon.close();
 });
 
-// The window's keys in the page. Typed into the text area, they are text; elsewhere on
-// the page they reach the program.
+// The window's keys in the page, pressed as a student presses them, wherever the focus
+// is. Typed into the text area, they are text; elsewhere on the page they reach the
+// program.
 async function pressKey(page, key) {
-  await page.evaluate(() => document.activeElement?.blur());
   await page.keyboard.press(key);
   await settle(page);
 }
@@ -522,13 +522,14 @@ test('keys typed into the text area stay text; elsewhere h shows the help panel'
   await settle(page);
   assert.ok((await pageState(page)).text.endsWith('h'), 'the letter went into the text area');
   assert.deepEqual(await overlayTexts(page), []);
+  await page.keyboard.press('Escape');  // out of the text area: the keys go to the picture
   await pressKey(page, 'h');
   const help = await overlayTexts(page);
   assert.ok(help.includes('tipke i mis (razmaknica: algoritam korak po korak)'),
             `the panel's first line names the replay's key in ${help}`);
   assert.ok(help.includes('pomoc: popis tipki i misa') && help.includes('Esc, q'), `${help}`);
   const under = await page.$eval('#prozor ~ .savjet', (p) => p.textContent.replace(/\s+/g, ' '));
-  assert.ok(under.includes('razmaknica pokrece algoritam korak po korak'), under);
+  assert.ok(under.includes('razmaknica pokreće algoritam korak po korak'), under);
   await pressKey(page, 'F1');
   assert.deepEqual(await overlayTexts(page), [], 'F1 hides it again');
   assert.deepEqual(page.errors, []);
@@ -687,7 +688,7 @@ test('q ends the program as closing its window would', async () => {
   await page.keyboard.press('q');
   await page.waitForFunction(() => window.triangulatePage.ended, {timeout: 10000});
   const state = await pageState(page);
-  assert.match(state.message, /Program je zavrsio/);
+  assert.match(state.message, /Program je završio/);
   assert.equal(await page.$eval('#canvas', (c) => c.hidden), true);
   const frames = state.frames;
   // Two animation frames: the idle redraw would have drawn in each.
@@ -858,7 +859,7 @@ test('editing with the mouse: drag, add and remove give what a fresh load of the
   });
   await pressKey(page, 'e');
   assert.equal((await pageState(page)).editing, true);
-  assert.match(await page.$eval('#nacin', (e) => e.textContent), /Uredivanje misem/);
+  assert.match(await page.$eval('#nacin', (e) => e.textContent), /Uređivanje mišem/);
   const viewBefore = await pixelOf(page, 4, 4);
 
   // Drag the vertex typed first, (4, 4), by real mouse events through the scale.
@@ -1333,7 +1334,7 @@ const EDIT_CASES = [
      const state = await pageState(page);
      assert.equal(state.editing, true, 'still editing');
      assert.match(state.text, /eg$/);
-     assert.match(await page.$eval('#nacin', (e) => e.textContent), /iskljuceno/);
+     assert.match(await page.$eval('#nacin', (e) => e.textContent), /isključeno/);
    }],
   ['q ends the program and takes the banner and the handles down', '#3,0,0,4,0,0,4',
    async (page) => {
@@ -1356,4 +1357,443 @@ test('edit mode: a table of cases', async (t) => {
       await page.close();
     });
   }
+});
+
+// ---- The lesson that flows: keys that reach the picture, the step controls and the
+// play, a refused input that clears, the link to share, the layout beside the table.
+
+// A button by its name as a student reads it (its label, or its text without the icons
+// beside it), clicked with the mouse.
+async function clickButton(page, name) {
+  const handles = await page.$$('button');
+  for (const handle of handles) {
+    const named = await handle.evaluate((button) => {
+      const copy = button.cloneNode(true);
+      copy.querySelectorAll('[aria-hidden="true"]').forEach((icon) => icon.remove());
+      return button.getAttribute('aria-label') || copy.textContent.replace(/\s+/g, ' ').trim();
+    });
+    if (named === name) {
+      await handle.click();
+      await settle(page);
+      return;
+    }
+  }
+  throw new Error(`no button named ${name}`);
+}
+
+async function stepCaption(page) {
+  return (await overlayTexts(page)).find((t) => /^korak \d+ od \d+$/.test(t)) || null;
+}
+
+test('keys reach the picture after the buttons, a row, Ctrl+Enter and a click; Esc leaves the text area', async () => {
+  const pentagon = example('pentagon.txt');
+  const page = await open('');
+  // A laptop's window, where the page is taller than the window: End could scroll it.
+  await page.setViewport({width: 1366, height: 657, deviceScaleFactor: 1});
+  await page.type('#ulaz', pentagon);
+  await clickButton(page, 'Pokreni');
+  assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > innerHeight),
+            'the page scrolls');
+  await pressKey(page, ' ');
+  assert.equal(await stepCaption(page), 'korak 1 od 6', 'Space after Pokreni steps');
+  assert.equal((await pageState(page)).runs, 1, 'and does not press Pokreni again');
+  await pressKey(page, ' ');
+  await pressKey(page, ' ');
+  await pressKey(page, 'Tab');
+  assert.ok((await overlayTexts(page)).includes(
+      'teme 0 nije uho: spojnica 4-1 kod 1 ne ulazi u mnogokut (u trokutu 4-0-1 lezi teme 2)'),
+            'Tab selects');
+  await pressKey(page, 'End');
+  assert.equal(await stepCaption(page), null, 'End leaves the replay');
+  assert.equal(await page.evaluate(() => scrollY), 0, 'End does not scroll the page');
+
+  await clickButton(page, 'Uredi mišem');
+  await pressKey(page, 'g');
+  assert.match(await page.$eval('#nacin', (e) => e.textContent), /cijeli brojevi \(uključeno\)/);
+  await pressKey(page, 'e');
+  assert.equal((await pageState(page)).editing, false, 'e after the edit button');
+
+  await page.click('#koraci tbody tr:nth-child(4)');
+  await settle(page);
+  await pressKey(page, ' ');
+  assert.equal(await stepCaption(page), 'korak 5 od 6', 'Space after a row of the table');
+  await clickButton(page, 'Korak naprijed');
+  await pressKey(page, 'Backspace');
+  assert.equal(await stepCaption(page), 'korak 5 od 6', 'Backspace after a step control');
+
+  const runs = (await pageState(page)).runs;
+  await page.focus('#ulaz');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Control');
+  await settle(page);
+  assert.equal((await pageState(page)).runs, runs + 1, 'Ctrl+Enter runs the text');
+  await pressKey(page, ' ');
+  assert.equal(await stepCaption(page), 'korak 1 od 6', 'Space after Ctrl+Enter');
+  assert.equal((await pageState(page)).text, pentagon, 'the text area took no key');
+
+  await page.focus('#ulaz');
+  await page.keyboard.press('Escape');
+  await pressKey(page, 'h');
+  assert.ok((await overlayTexts(page)).includes('Esc, q'), 'h after Esc in the text area');
+  await pressKey(page, 'h');
+  assert.equal((await pageState(page)).ended, false, 'Esc in the text area ends nothing');
+
+  await page.focus('#ulaz');
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.mouse.click(box.x + 900, box.y + 100);
+  await settle(page);
+  await pressKey(page, 'Home');
+  assert.equal(await stepCaption(page), 'korak 1 od 6', 'Home after a click on the picture');
+  assert.equal((await pageState(page)).text, pentagon);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the step controls do what Home, Backspace, Space and the finished step do', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const cases = [
+    ['Korak naprijed', 'korak 1 od 6'],
+    ['Korak naprijed', 'korak 2 od 6'],
+    ['Korak natrag', 'korak 1 od 6'],
+    ['Zadnji korak', 'korak 6 od 6'],
+    ['Korak natrag', 'korak 5 od 6'],
+    ['Prvi korak', 'korak 1 od 6'],
+  ];
+  for (const [name, caption] of cases) {
+    await clickButton(page, name);
+    assert.equal(await stepCaption(page), caption, name);
+  }
+  const current = await page.$$eval('#koraci tbody tr', (rows) => rows.map((r) => r.className));
+  assert.deepEqual(current, ['tekuci', '', '', '', '', ''], 'the table marks the step');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The play: the steps in order at the chosen speed, the button named Zaustavi while it
+// plays and Reproduciraj again at the finished step, the table's current row in its
+// box's view; paused, it draws nothing.
+test('Reproduciraj plays to the finished step at the chosen speed, and pauses', async (t) => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const playName = () => page.$eval('#reproduciraj', (b) => b.textContent);
+  assert.equal(await playName(), 'Reproduciraj');
+  await page.select('#brzina', '2');
+  await clickButton(page, 'Reproduciraj');
+  assert.equal(await playName(), 'Zaustavi');
+  const seen = await page.evaluate(() => new Promise((resolve) => {
+    const captions = [];
+    const start = performance.now();
+    const look = () => {
+      const caption = [...document.querySelectorAll('#natpisi span')].map((s) => s.textContent)
+          .find((t) => /^korak \d+ od 6$/.test(t));
+      if (caption && caption !== captions[captions.length - 1]) {
+        captions.push(caption);
+      }
+      const playing = document.getElementById('reproduciraj').textContent === 'Zaustavi';
+      if (!playing || performance.now() - start > 8000) {
+        resolve({captions, ms: performance.now() - start, playing});
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    look();
+  }));
+  assert.deepEqual(seen.captions, [1, 2, 3, 4, 5, 6].map((k) => `korak ${k} od 6`));
+  assert.equal(seen.playing, false, 'named Reproduciraj again at the finished step');
+  assert.ok(seen.ms > 2000 && seen.ms < 5000, `five steps at 2 a second took ${seen.ms} ms`);
+  t.diagnostic(`six steps played at 2 a second in ${seen.ms.toFixed(0)} ms`);
+  const inView = await page.evaluate(() => {
+    const box = document.getElementById('tablica').getBoundingClientRect();
+    const row = document.querySelector('#koraci tr.tekuci').getBoundingClientRect();
+    return row.top >= box.top && row.bottom <= box.bottom;
+  });
+  assert.ok(inView, 'the current row is in the table\'s view');
+
+  // From the finished step it plays from the first; a pause draws nothing more.
+  await page.select('#brzina', '0');
+  await clickButton(page, 'Reproduciraj');
+  assert.equal(await stepCaption(page), 'korak 1 od 6');
+  await clickButton(page, 'Zaustavi');
+  const frames = (await pageState(page)).frames;
+  await new Promise((resolve) => setTimeout(resolve, 2500));
+  assert.equal((await pageState(page)).frames, frames, 'frames while paused');
+  assert.equal(await stepCaption(page), 'korak 1 od 6');
+  assert.equal(await playName(), 'Reproduciraj');
+  // The window's key plays the same program code.
+  await pressKey(page, 'a');
+  assert.equal(await playName(), 'Zaustavi', 'a plays');
+  await pressKey(page, 'a');
+  assert.equal(await playName(), 'Reproduciraj', 'a pauses');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a refused input clears the console and the table and dims the picture until one runs', async () => {
+  const page = await open(commaAddress(example('star.txt')));
+  assert.ok((await pageState(page)).console.length > 0);
+  await page.$eval('#ulaz', (area) => {
+    area.value = '';
+  });
+  await page.type('#ulaz', '4\n0 0\n2,5 0\n2 2\n0 2\n');
+  await clickButton(page, 'Pokreni');
+  const refused = await page.evaluate(() => ({
+    console: document.getElementById('konzola').textContent,
+    rows: document.querySelectorAll('#koraci tbody tr').length,
+    veil: !document.getElementById('odbijeno-preko').hidden,
+    over: document.getElementById('odbijeno-preko').textContent,
+    controls: document.getElementById('korak-naprijed').disabled,
+  }));
+  assert.deepEqual(refused, {
+    console: '', rows: 0, veil: true, controls: true,
+    over: (await pageState(page)).message,
+  });
+  assert.match(refused.over, /"2,5" ima decimalni zarez[^]*Program nije pokrenut\./);
+  await page.$eval('#ulaz', (area) => {
+    area.value = '';
+  });
+  await page.type('#ulaz', example('square.txt'));
+  await clickButton(page, 'Pokreni');
+  const ran = await page.evaluate(() => ({
+    rows: document.querySelectorAll('#koraci tbody tr').length,
+    veil: !document.getElementById('odbijeno-preko').hidden,
+    controls: document.getElementById('korak-naprijed').disabled,
+  }));
+  assert.deepEqual(ran, {rows: 5, veil: false, controls: false});
+  assert.ok((await pageState(page)).console.startsWith('unesi broj temena: 4\n'));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the link follows every run and edit, and Kopiraj poveznicu copies it', async () => {
+  const pentagon = example('pentagon.txt');
+  const page = await open(commaAddress(pentagon));
+  const link = () => page.$eval('#poveznica', (field) => field.value);
+  const base = pathToFileURL(PAGE).href;
+  assert.equal(await link(), base + commaAddress(pentagon));
+  await page.$eval('#ulaz', (area) => {
+    area.value = '';
+  });
+  await page.type('#ulaz', example('square.txt'));
+  await clickButton(page, 'Pokreni');
+  assert.equal(await link(), base + '#4,0,0,2,0,2,2,0,2');
+  // An edit: a click adds a vertex; the link follows at once.
+  await clickButton(page, 'Uredi mišem');
+  const spot = await pixelOf(page, 1, 1.5);
+  const at = await overPixel(page, spot.x, spot.y);
+  await page.mouse.click(at.x, at.y);
+  await settle(page);
+  const edited = valuesOfText((await pageState(page)).text);
+  assert.equal(edited[0], '5');
+  assert.equal(await link(), base + '#' + edited.join(','));
+  await pressKey(page, 'e');
+
+  if (ENGINE === 'chromium') {
+    const session = await page.createCDPSession();
+    await session.send('Browser.grantPermissions', {
+      permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite']});
+  }
+  await clickButton(page, 'Kopiraj poveznicu');
+  await page.waitForFunction(() => document.getElementById('kopirano').textContent !== '',
+                             {timeout: 5000});
+  const note = await page.$eval('#kopirano', (p) => p.textContent);
+  if (ENGINE === 'chromium') {
+    assert.equal(note, 'Poveznica je kopirana.');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+                 base + '#' + edited.join(','), 'the link read back from the clipboard');
+  } else {
+    // Firefox lets no page read the clipboard back: the copy said so, or left the
+    // field selected.
+    assert.ok(/^Poveznica je (kopirana|označena)/.test(note), note);
+  }
+  // Without the Clipboard API the field is selected, and keeps the focus for Ctrl+C.
+  await page.evaluate(() => {
+    Object.defineProperty(navigator, 'clipboard', {value: undefined, configurable: true});
+  });
+  await clickButton(page, 'Kopiraj poveznicu');
+  const selected = await page.evaluate(() => {
+    const field = document.getElementById('poveznica');
+    return {focused: document.activeElement === field, from: field.selectionStart,
+            to: field.selectionEnd, length: field.value.length,
+            note: document.getElementById('kopirano').textContent};
+  });
+  assert.deepEqual([selected.focused, selected.from, selected.to], [true, 0, selected.length]);
+  assert.match(selected.note, /^Poveznica je (kopirana|označena)/);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The inner sizes of a 1366 x 768 and a 1280 x 720 laptop screen: the whole picture, at
+// least 600 pixels wide, beside the step table's current row, with no scrolling; below
+// 900 pixels the input above and the picture within the first screen.
+test('on a laptop\'s screen the picture and the table\'s current row are seen together', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await clickButton(page, 'Zadnji korak');
+  for (const [width, height] of [[1366, 657], [1280, 620]]) {
+    await page.setViewport({width, height, deviceScaleFactor: 1});
+    await settle(page);
+    const place = await page.evaluate(() => {
+      const canvas = document.getElementById('canvas').getBoundingClientRect();
+      const row = document.querySelector('#koraci tr.tekuci').getBoundingClientRect();
+      const controls = document.getElementById('upravljanje').getBoundingClientRect();
+      return {canvas: canvas.toJSON(), row: row.toJSON(), controls: controls.toJSON(),
+              scrolls: document.documentElement.scrollHeight > innerHeight ||
+                  document.documentElement.scrollWidth > innerWidth};
+    });
+    const inside = (b) => b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height;
+    assert.ok(inside(place.canvas) && place.canvas.width >= 600,
+              `${width}x${height}: the picture at ${JSON.stringify(place.canvas)}`);
+    assert.ok(inside(place.row), `${width}x${height}: the row at ${JSON.stringify(place.row)}`);
+    assert.ok(inside(place.controls), `${width}x${height}: the controls`);
+  }
+  await page.setViewport({width: 800, height: 600, deviceScaleFactor: 1});
+  await settle(page);
+  const narrow = await page.evaluate(() => ({
+    input: document.getElementById('ulaz').getBoundingClientRect().bottom,
+    canvas: document.getElementById('canvas').getBoundingClientRect().top,
+  }));
+  assert.ok(narrow.input < narrow.canvas && narrow.canvas < 600, JSON.stringify(narrow));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// Touch through the browser's own touch input (CDP's Input.dispatchTouchEvent in
+// chromium, WebDriver BiDi's touch actions in Firefox): the same result as the same
+// gesture of the mouse, and no warning about passive listeners.
+async function touchDrag(page, from, to, steps) {
+  const touch = await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= steps; ++i) {
+    await touch.move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+  }
+  await touch.end();
+  await settle(page);
+}
+
+async function openWatched(hash) {
+  const page = await open(hash);
+  page.warnings = [];
+  page.on('console', (message) => {
+    if (/passive/i.test(message.text())) {
+      page.warnings.push(message.text());
+    }
+  });
+  return page;
+}
+
+test('touch in edit mode: a tap adds, a drag moves as the mouse would, a long press removes', async () => {
+  const pentagon = commaAddress(example('pentagon.txt'));
+  // The mouse's drag of vertex (4, 4) by 100 screen pixels left and 60 down, from a whole
+  // screen pixel: the protocol rounds a touch's position and truncates the mouse's.
+  const mouse = await open(pentagon);
+  await pressKey(mouse, 'e');
+  const near = await overPixel(mouse, ...Object.values(await pixelOf(mouse, 4, 4)));
+  const start = {x: Math.floor(near.x), y: Math.floor(near.y)};
+  await mouse.mouse.move(start.x, start.y);
+  await mouse.mouse.down();
+  for (let i = 1; i <= 10; ++i) {
+    await mouse.mouse.move(start.x - 10 * i, start.y + 6 * i);
+  }
+  await mouse.mouse.up();
+  await settle(mouse);
+  const byMouse = await mouse.evaluate(() => location.hash);
+  await mouse.close();
+  assert.notEqual(byMouse, pentagon, 'the mouse moved the vertex');
+
+  const page = await openWatched(pentagon);
+  await pressKey(page, 'e');
+  await touchDrag(page, start, {x: start.x - 100, y: start.y + 60}, 10);
+  assert.equal(await page.evaluate(() => location.hash), byMouse, 'the same address as the mouse');
+
+  const empty = await overPixel(page, ...Object.values(await pixelOf(page, 2, 3)));
+  await page.touchscreen.tap(empty.x, empty.y);
+  await settle(page);
+  let values = valuesOfText((await pageState(page)).text);
+  assert.equal(values[0], '6', 'a tap adds a vertex');
+  const added = await overPixel(page, ...Object.values(await pixelOf(page, Number(values[11]),
+                                                                     Number(values[12]))));
+  const touch = await page.touchscreen.touchStart(added.x, added.y);
+  await new Promise((resolve) => setTimeout(resolve, 900));
+  await touch.end();
+  await settle(page);
+  values = valuesOfText((await pageState(page)).text);
+  assert.equal(values[0], '5', 'a long press removes it');
+  assert.equal(await page.evaluate(() => location.hash), byMouse);
+  assert.deepEqual(page.warnings, []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('touch outside edit mode: one finger pans as the left button, two pinch to zoom', async () => {
+  const pentagon = commaAddress(example('pentagon.txt'));
+  const mouse = await open(pentagon);
+  const box = await (await mouse.$('#canvas')).boundingBox();
+  const from = {x: box.x + 400, y: box.y + 300}, to = {x: box.x + 600, y: box.y + 380};
+  await mouse.mouse.move(from.x, from.y);
+  await mouse.mouse.down();
+  for (let i = 1; i <= 10; ++i) {
+    await mouse.mouse.move(from.x + 20 * i, from.y + 8 * i);
+  }
+  await mouse.mouse.up();
+  await settle(mouse);
+  const panned = await canvasPixels(mouse);
+  await mouse.close();
+
+  const page = await openWatched(pentagon);
+  await touchDrag(page, from, to, 10);
+  assertSamePicture(await canvasPixels(page), panned, 'the one-finger pan');
+  await pressKey(page, 'r');
+  // The distance of two vertices on the screen, before and after each pinch.
+  const apart = async () => {
+    const a = await pixelOf(page, 0, 0), b = await pixelOf(page, 4, 4);
+    return Math.hypot(a.x - b.x, a.y - b.y);
+  };
+  const before = await apart();
+  const pinch = async (from, to) => {
+    const left = await page.touchscreen.touchStart(box.x + 512 - from, box.y + 350);
+    const right = await page.touchscreen.touchStart(box.x + 512 + from, box.y + 350);
+    for (let i = 1; i <= 5; ++i) {
+      const d = from + (to - from) * i / 5;
+      await left.move(box.x + 512 - d, box.y + 350);
+      await right.move(box.x + 512 + d, box.y + 350);
+    }
+    await left.end();
+    await right.end();
+    await settle(page);
+  };
+  await pinch(50, 150);
+  const spread = await apart();
+  assert.ok(spread > before * 1.1, `spread fingers bring it nearer: ${before} to ${spread}`);
+  await pinch(150, 50);
+  const closed = await apart();
+  assert.ok(closed < spread * 0.95, `closing fingers take it farther: ${spread} to ${closed}`);
+  assert.deepEqual(page.warnings, []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// A pen reaches edit mode as a finger does, and the browser's own mouse events for it are
+// cancelled: a tap adds one vertex, and a long press, which the mouse's events would take
+// for a left click, removes one.
+test('a pen in edit mode: a tap adds one vertex, a long press removes one', {skip: CHROMIUM_ONLY}, async () => {
+  const page = await openWatched(commaAddress(example('pentagon.txt')));
+  await pressKey(page, 'e');
+  const session = await page.createCDPSession();
+  const pen = async (x, y, holdMs) => {
+    const at = await overPixel(page, ...Object.values(await pixelOf(page, x, y)));
+    const event = {x: Math.floor(at.x), y: Math.floor(at.y), button: 'left', clickCount: 1,
+                   pointerType: 'pen'};
+    await session.send('Input.dispatchMouseEvent', {type: 'mousePressed', ...event});
+    await new Promise((resolve) => setTimeout(resolve, holdMs));
+    await session.send('Input.dispatchMouseEvent', {type: 'mouseReleased', ...event});
+    await settle(page);
+    return valuesOfText((await pageState(page)).text);
+  };
+  let values = await pen(2, 3, 0);
+  assert.equal(values[0], '6');
+  assert.ok(Math.abs(Number(values[11]) - 2) < 0.05 && Math.abs(Number(values[12]) - 3) < 0.05,
+            `the new vertex ${values.slice(11)}`);
+  values = await pen(0, 4, 900);
+  assert.deepEqual(values.slice(0, 7), ['5', '4', '4', '2', '1', '4', '0'], 'the third is gone');
+  assert.deepEqual(page.warnings, []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });

@@ -60,8 +60,8 @@ TEST(Memcheck, TypicalRunDragsAndClose) {
   EXPECT_EQ(program.output(), prompts(5) + "0\n");
 }
 
-// Every key once (overlays on, a fit, a reset, the replay with vertices selected, a
-// picture written), then q.
+// Every key once (overlays on, a fit, a reset, the replay with vertices selected, its
+// play with its timer, a picture written), then q.
 TEST(Memcheck, EveryKeyThenQuit) {
   XServer server;
   ASSERT_NE(server.display(), nullptr);
@@ -75,8 +75,9 @@ TEST(Memcheck, EveryKeyThenQuit) {
   ASSERT_GT(settled(dpy, window, Image{}, 120).width, 0) << "no frame under valgrind";
   XSetInputFocus(dpy, window, RevertToParent, CurrentTime);
   for (KeySym k :
-       {XK_l, XK_h, XK_k, XK_f, XK_r, XK_question, XK_F1, XK_space, XK_space, XK_space, XK_Tab,
-        XK_Tab, XK_Right, XK_Tab, XK_Left, XK_BackSpace, XK_Home, XK_End, XK_p}) {
+       {XK_l,     XK_h,     XK_k,   XK_f,     XK_r,     XK_question, XK_F1,   XK_space,
+        XK_space, XK_space, XK_Tab, XK_Tab,   XK_Right, XK_Tab,      XK_Left, XK_BackSpace,
+        XK_Home,  XK_plus,  XK_a,   XK_minus, XK_End,   XK_p}) {
     pressKey(dpy, k);
   }
   const std::string picture = folder.file("triangulate-1.png");

@@ -294,4 +294,60 @@ TEST_F(Paced, NoRasterThreadsUnlessTheUserSetsANumber) {
   }
 }
 
+// a plays the replay: each step is drawn once, in order, when its time comes (half a
+// second apart after +), with no frame between; the play stops at the finished step,
+// and a paused play draws nothing.
+TEST_F(Paced, PlayDrawsEachStepOnceInOrderAndNothingBetween) {
+  open();
+  XSetInputFocus(dpy(), window_, RevertToParent, CurrentTime);
+  // The pentagon's six steps, Space by Space.
+  std::vector<Image> steps;
+  for (int i = 0; i < 6; ++i) {
+    pressKey(dpy(), XK_space);
+    steps.push_back(shownAfterEverything(dpy(), window_, 20));
+    ASSERT_GT(steps.back().width, 0);
+  }
+  pressKey(dpy(), XK_End);
+  pressKey(dpy(), XK_plus);
+  quiet();
+
+  const std::uint64_t frames0 = frames();
+  const auto start = std::chrono::steady_clock::now();
+  pressKey(dpy(), XK_a);
+  std::vector<Image> shown;
+  std::vector<double> at;
+  std::uint64_t seen = frames0;
+  waitUntil(
+      [&] {
+        const std::uint64_t now = frames();
+        if (now != seen) {
+          seen = now;
+          shown.push_back(capture(dpy(), window_));
+          at.push_back(
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return shown.size() >= 6;
+      },
+      10);
+  ASSERT_EQ(shown.size(), 6u) << "frames of the play";
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_TRUE(shown[i] == steps[i]) << "frame " << i << " of the play is not step " << i + 1;
+  }
+  // Five steps half a second apart, on a machine that may be busy.
+  EXPECT_GT(at[5] - at[0], 2.3) << "seconds of the play";
+  EXPECT_LT(at[5] - at[0], 4.0) << "seconds of the play";
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(frames() - frames0, 6u) << "frames with the play over: one a step, none between";
+
+  // Played from the first step again, paused after its next one.
+  pressKey(dpy(), XK_a);
+  ASSERT_TRUE(waitUntil([&] { return frames() >= frames0 + 8; }, 10)) << "the play went on";
+  pressKey(dpy(), XK_a);
+  ASSERT_TRUE(waitUntil([&] { return frames() >= frames0 + 9; }, 10));
+  const std::uint64_t paused = frames();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(frames(), paused) << "frames while paused";
+  EXPECT_TRUE(capture(dpy(), window_) == steps[1]) << "paused on the second step";
+}
+
 }  // namespace

@@ -21,6 +21,9 @@ enum class KeyAction {
   REPLAY_FIRST,    // its first step
   REPLAY_LEAVE,    // back to the picture
   REPLAY_EXPLAIN,  // on a step with ear flags: select the next vertex, to say why
+  REPLAY_PLAY,     // play the steps one after another, or pause
+  PLAY_FASTER,     // the play's next speed up
+  PLAY_SLOWER,     // and down
   // Guess the next ear: the first pass's question; the answer with the vertex Tab
   // chose; back to the picture (from the prediction mode only).
   PREDICTION_START,

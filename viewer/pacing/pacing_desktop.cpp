@@ -1,5 +1,6 @@
 #include "viewer/pacing/pacing_gl.h"
 
+#include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "viewer/pacing/frame_timing.h"
+#include "viewer/pacing/play_timing.h"
 
 namespace {
 
@@ -21,6 +23,9 @@ struct Pacing {
   Display* display = nullptr;  // freeglut's connection, whose events freeglut takes
   Display* watcher = nullptr;  // ours, told of the window's exposures and resizes
   RedrawState redraw;
+  TimerDeadline timer;
+  int timerGeneration = 0;  // freeglut's timers cannot be cancelled: a stale one is ignored
+  void (*onTime)() = nullptr;
 };
 
 // The longest wait with nothing to draw before the event loop gets a turn.
@@ -143,6 +148,32 @@ void startFramePacing() {
   pacing.redraw.markChanged();
 }
 
+namespace {
+
+void stepTimerFired(int generation) {
+  if (generation != pacing.timerGeneration || !pacing.timer.pending()) {
+    return;
+  }
+  pacing.timer.clear();
+  pacing.onTime();
+}
+
+}  // namespace
+
+void setStepTimer(int milliseconds, void (*onTime)()) {
+  pacing.onTime = onTime;
+  pacing.timer.set(monotonicNow() + static_cast<Nanoseconds>(milliseconds) * 1000000);
+  glutTimerFunc(static_cast<unsigned>(milliseconds), stepTimerFired, ++pacing.timerGeneration);
+}
+
+void clearStepTimer() {
+  pacing.timer.clear();
+}
+
+bool stepTimerSet() {
+  return pacing.timer.pending();
+}
+
 void markPictureChanged() {
   pacing.redraw.markChanged();
 }
@@ -168,8 +199,11 @@ bool frameDue() {
       return true;
     }
     if (wait == RedrawState::NOTHING_TO_DRAW) {
-      if (!waitForEvents(IDLE_TURN)) {
-        return false;  // a second with nothing to do: the event loop's turn
+      // The play's timer due, or a second with nothing to do: the event loop's turn
+      // (freeglut runs its timers there).
+      const Nanoseconds span = pacing.timer.bound(now, IDLE_TURN);
+      if (span == 0 || !waitForEvents(span)) {
+        return false;
       }
     } else {
       waitForEvents(wait);

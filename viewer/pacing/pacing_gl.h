@@ -33,3 +33,11 @@ void markPictureChanged();
 // handled before the frame that shows it (and after a second with nothing to do, so
 // that the event loop keeps turning).
 bool frameDue();
+
+// The play's timer: onTime runs once, in the event loop, after the given milliseconds;
+// setting it again replaces a timer still to come, and clearing it drops that one.
+// While it is set, the wait between frames ends when it is due, so that the step it
+// brings is drawn on time, and the window draws nothing else meanwhile.
+void setStepTimer(int milliseconds, void (*onTime)());
+void clearStepTimer();
+bool stepTimerSet();

@@ -4,12 +4,26 @@
 // is no X connection to watch and no software renderer to tune.
 #include "viewer/pacing/pacing_gl.h"
 
+#include <GL/freeglut.h>
+
 #include "viewer/pacing/frame_timing.h"
 
 namespace {
 
 bool paced = false;
 RedrawState redraw;
+// The play's timer, on the browser's timeouts through GLUT's; a stale one is ignored.
+bool timerSet = false;
+int timerGeneration = 0;
+void (*timerAction)() = nullptr;
+
+void stepTimerFired(int generation) {
+  if (generation != timerGeneration || !timerSet) {
+    return;
+  }
+  timerSet = false;
+  timerAction();
+}
 
 }  // namespace
 
@@ -34,4 +48,18 @@ bool frameDue() {
   }
   redraw.frameBegins(0);
   return true;
+}
+
+void setStepTimer(int milliseconds, void (*onTime)()) {
+  timerAction = onTime;
+  timerSet = true;
+  glutTimerFunc(static_cast<unsigned>(milliseconds), stepTimerFired, ++timerGeneration);
+}
+
+void clearStepTimer() {
+  timerSet = false;
+}
+
+bool stepTimerSet() {
+  return timerSet;
 }

@@ -209,6 +209,7 @@ bool applyPredictionAction(KeyAction action, const TriangulationRecord& record,
       replay = ReplayState{};
       return true;
     case KeyAction::REPLAY_FIRST:
+    case KeyAction::REPLAY_PLAY:  // the questions wait for their answers: no play
       return true;
     default:
       return false;
@@ -222,6 +223,7 @@ bool applyPredictionAction(KeyAction action, const TriangulationRecord& record,
 void showPrediction(const TriangulationRecord& record, const PredictionState& state,
                     ReplayState& replay) {
   replay.active = true;
+  replay.playing = false;  // a play started before the mode stops with it
   if (state.onScore(record)) {
     replay.step = stepCount(record) - 1;
     replay.selected = -1;

@@ -21,6 +21,17 @@ bool moveStep(KeyAction action, int stepCount, ReplayState& state) {
     case KeyAction::REPLAY_LEAVE:
       state.active = false;
       return true;
+    case KeyAction::REPLAY_PLAY:
+      if (state.playing) {
+        state.playing = false;
+        return true;
+      }
+      if (!state.active || state.step >= stepCount - 1) {
+        state.step = 0;
+        state.active = true;
+      }
+      state.playing = true;
+      return true;
     default:
       return false;
   }
@@ -33,5 +44,13 @@ bool applyReplayAction(KeyAction action, int stepCount, ReplayState& state) {
     return false;
   }
   state.selected = -1;
+  state.playing = state.playing && state.active && state.step < stepCount - 1;
   return true;
+}
+
+bool playStep(int stepCount, ReplayState& state) {
+  if (!state.playing) {
+    return false;
+  }
+  return applyReplayAction(KeyAction::REPLAY_FORWARD, stepCount, state);
 }

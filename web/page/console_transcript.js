@@ -93,8 +93,15 @@ var consoleTranscript = function(state) {
     }
   }
 
+  // An empty console box (refused input), until a polygon runs.
+  function clearTranscript() {
+    beginRun('');
+    consoleView.replaceChildren();
+  }
+
   return {
     beginRun: beginRun,
+    clearTranscript: clearTranscript,
     consoleWrites: consoleWrites,
     showTranscript: showTranscript,
     viewerStderr: viewerStderr,

@@ -58,8 +58,8 @@ var editMode = function(state, program, say, canvasScale, address) {
   function showMode() {
     modeView.className = state.editing ? 'uredivanje' : '';
     modeView.textContent = state.editing ?
-        'Uredivanje misem (e: kraj): klik dodaje teme, povlacenje ga pomice, desni klik ga ' +
-        'brise; g: cijeli brojevi (' + (snap ? 'ukljuceno' : 'iskljuceno') + ').' :
+        'Uređivanje mišem (e: kraj): klik dodaje teme, povlačenje ga pomiče, desni klik ga ' +
+        'briše; g: cijeli brojevi (' + (snap ? 'uključeno' : 'isključeno') + ').' :
         '';
   }
 
@@ -157,7 +157,7 @@ var editMode = function(state, program, say, canvasScale, address) {
         return;
       }
     } else {
-      say(['Triangulacija pocinje kad mnogokut ima tri temena; sada ih ima ' + points.length +
+      say(['Triangulacija počinje kad mnogokut ima tri temena; sada ih ima ' + points.length +
            '.'], false);
     }
     program.clear(points.length > 0 ? list : null, true);

@@ -111,7 +111,7 @@ var inputCheck = (function() {
     }
     for (var i = 0; i < pieces.length; ++i) {
       if (pieces[i] === '') {
-        return {error: 'Prazno mjesto izmedu zareza: ' + (i + 1) + '. vrijednost nedostaje.'};
+        return {error: 'Prazno mjesto između zareza: ' + (i + 1) + '. vrijednost nedostaje.'};
       }
     }
     return {values: pieces};
@@ -127,7 +127,7 @@ var inputCheck = (function() {
     }
     var count = Number(token);
     if (count > MAX_VERTICES) {
-      return name + ' ' + quoted(token) + ' je veci od ' + MAX_VERTICES + ': program cita najvise ' +
+      return name + ' ' + quoted(token) + ' je veći od ' + MAX_VERTICES + ': program čita najviše ' +
           MAX_VERTICES + ' temena.';
     }
     if (count < 0) {
@@ -141,14 +141,14 @@ var inputCheck = (function() {
     // As the program's own message says.
     var separate = COMMA_BEFORE_DIGIT.test(token) ? '; x i y odvoji razmakom' : '';
     if (DECIMAL_COMMA.test(token)) {
-      return name + ': ' + quoted(token) + ' ima decimalni zarez; decimalni separator je tocka (' +
+      return name + ': ' + quoted(token) + ' ima decimalni zarez; decimalni separator je točka (' +
           quoted(token.replace(',', '.')) + ')' + separate + '.';
     }
     if (!DECIMAL.test(token)) {
       return name + ': ' + quoted(token) + ' nije broj' + separate + '.';
     }
     if (beyondFloat(token)) {
-      return name + ': ' + quoted(token) + ' je prevelik broj (najveci je oko 3.4e38).';
+      return name + ': ' + quoted(token) + ' je prevelik broj (najveći je oko 3.4e38).';
     }
     return null;
   }
@@ -163,7 +163,7 @@ var inputCheck = (function() {
     }
     var values = split.values;
     if (values.length === 0) {
-      return {error: 'Ulaz je prazan: upisi broj temena, zatim x i y svakog temena.'};
+      return {error: 'Ulaz je prazan: upiši broj temena, zatim x i y svakog temena.'};
     }
     var error = checkCount(values[0]);
     if (error) {
@@ -174,7 +174,7 @@ var inputCheck = (function() {
     for (var i = 1; i < needed; ++i) {
       if (i >= values.length) {
         return {
-          error: 'Ulaz zavrsava prije ' + valueName(i).genitive + ': za ' + count +
+          error: 'Ulaz završava prije ' + valueName(i).genitive + ': za ' + count +
               ' temena treba ' + needed + ' vrijednosti, a upisano ih je ' + values.length + '.',
         };
       }
@@ -185,13 +185,13 @@ var inputCheck = (function() {
     }
     var notes = [];
     if (count === 0) {
-      notes.push('Broj temena je 0: prikaz ce biti prazan.');
+      notes.push('Broj temena je 0: prikaz će biti prazan.');
     } else if (count < 3) {
-      notes.push('Broj temena je ' + count + ': nema sto triangulirati.');
+      notes.push('Broj temena je ' + count + ': nema što triangulirati.');
     }
     if (values.length > needed) {
-      notes.push('Program cita prvih ' + needed + ' vrijednosti; visak na kraju (' +
-          (values.length - needed) + ') ne cita.');
+      notes.push('Program čita prvih ' + needed + ' vrijednosti; višak na kraju (' +
+          (values.length - needed) + ') ne čita.');
     }
     var read = values.slice(0, needed);
     return {values: read, input: read.join('\n') + '\n', notes: notes};

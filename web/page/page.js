@@ -88,7 +88,7 @@
       }
       state.ran = true;
       ++state.runs;
-      afterRun();
+      afterRun(true);
     });
   }
 
@@ -100,13 +100,17 @@
       openViewer();
       terminal.beginRun('');
       Module['_pageClear'](keepView ? 1 : 0);
-      afterRun();
+      afterRun(false);
     });
   }
 
-  function afterRun() {
+  // ran: whether the triangulation ran, so that there are steps to go through.
+  function afterRun(ran) {
+    refusal.hide();
     terminal.showTranscript();
     steps.showStepTable();
+    controls.enable(ran);
+    link.follow(values);
     edit.drawHandles();
     prediction.clearScore();
   }
@@ -122,9 +126,21 @@
     },
     run: runValues,
     clear: clearProgram,
+    ended: function() {
+      return state.ended;
+    },
+    // Refused input: what the polygon before left is cleared (refusal_view.js).
+    refused: function(lines) {
+      refusal.show(lines);
+    },
   };
+  pictureFocus();
+  pointerInput(state);
   var terminal = consoleTranscript(state);
   var steps = stepTable(program);
+  var controls = stepControls(program, steps);
+  var refusal = refusalView(terminal, steps, controls);
+  var link = shareLink();
   var text = canvasText();
   var edit = editMode(state, program, say, text.canvasScale, addressFollower());
   var polygons = polygonInput(state, program, say, edit);
@@ -149,6 +165,7 @@
     text.showText();
     steps.markStep();
     prediction.showScore();
+    controls.showPlay();
     if (state.editing) {
       edit.drawHandles();
     }
@@ -166,7 +183,8 @@
     if (state.editing) {
       edit.setEditing(false, false);
     }
-    say(['Program je zavrsio. Pokreni ga ponovno gumbom Pokreni.'], false);
+    controls.enable(false);
+    say(['Program je završio. Pokreni ga ponovno gumbom Pokreni.'], false);
   };
 
   // A picture the program read back (RGBA, rows from the bottom up), offered as a
@@ -207,8 +225,8 @@
   if (!state.webGL) {
     canvas.hidden = true;
     editButton.disabled = true;
-    noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne moze ' +
-        'nacrtati (WebGL je iskljucen ili ga racunalo nema). Konzolni dio programa ipak se ' +
+    noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne može ' +
+        'nacrtati (WebGL je isključen ili ga računalo nema). Konzolni dio programa ipak se ' +
         'izvrsava: njegov ispis je u okviru Konzola.';
     noWebGLView.hidden = false;
   }

@@ -23,6 +23,7 @@
 #include "viewer/handout.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/replay/prediction.h"
+#include "viewer/pacing/play_timing.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/step_table.h"
 #include "viewer/viewer_state.h"
@@ -193,6 +194,49 @@ EMSCRIPTEN_KEEPALIVE void pageShowStep(int step) {
   replay.step = std::max(std::min(step, stepCount(triangulationRecord) - 1), 0);
   replay.selected = -1;  // its table indices are those of the step it was made on
   markPictureChanged();  // chosen in the page's table, not through an input callback
+}
+
+// The page's step controls, each as its key in the window: 0 the first step (Home), 1
+// one back (Backspace), 2 one on (Space), 3 the finished step (Backspace from the
+// picture), 4 play or pause (a).
+EMSCRIPTEN_KEEPALIVE void pageStepControl(int control) {
+  if (!viewerOpen) {
+    return;
+  }
+  switch (control) {
+    case 0:
+      performKeyAction(KeyAction::REPLAY_FIRST);
+      break;
+    case 1:
+      performKeyAction(KeyAction::REPLAY_BACK);
+      break;
+    case 2:
+      performKeyAction(KeyAction::REPLAY_FORWARD);
+      break;
+    case 3:
+      performKeyAction(KeyAction::REPLAY_LEAVE);
+      performKeyAction(KeyAction::REPLAY_BACK);
+      break;
+    case 4:
+      performKeyAction(KeyAction::REPLAY_PLAY);
+      break;
+    default:
+      return;
+  }
+  markPictureChanged();  // from the page's controls, not through an input callback
+}
+
+EMSCRIPTEN_KEEPALIVE int pagePlaying() {
+  return viewerState.replay.playing ? 1 : 0;
+}
+
+// The play's speed: 0, 1, 2 for 0.5, 1 and 2 steps a second, as + and - choose it.
+EMSCRIPTEN_KEEPALIVE int pagePlaySpeed() {
+  return viewerState.playSpeed;
+}
+
+EMSCRIPTEN_KEEPALIVE void pageSetPlaySpeed(int speed) {
+  viewerState.playSpeed = std::clamp(speed, 0, PLAY_SPEED_COUNT - 1);
 }
 
 // The replay's steps as the page's table lists them (see stepTableText).

@@ -7,6 +7,7 @@ var polygonInput = function(state, program, say, edit) {
   function refuse(error) {
     state.refused = error;
     say([error, 'Program nije pokrenut.'], true);
+    program.refused([error, 'Program nije pokrenut.']);
   }
 
   // A checked polygon runs afresh: the text area and the message follow it.
@@ -19,7 +20,7 @@ var polygonInput = function(state, program, say, edit) {
   function runAddress() {
     var fromAddress = inputCheck.polygonFromAddress(location.hash);
     if (fromAddress === null) {
-      say(['Upisi mnogokut i pritisni Pokreni, ili nacrtaj ga misem (gumb Uredi misem).'],
+      say(['Upiši mnogokut i pritisni Pokreni, ili ga nacrtaj mišem (gumb Uredi mišem).'],
           false);
       return;
     }

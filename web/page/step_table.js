@@ -38,5 +38,29 @@ var stepTable = function(program) {
     });
   }
 
-  return {showStepTable: showStepTable, markStep: markStep};
+  // The current row in view within the table's box, below its header; the box alone
+  // scrolls, never the page, so the picture stays where it is.
+  function showCurrentRow() {
+    var row = markedStep !== null && markedStep >= 0 ? stepRows.rows[markedStep] : null;
+    var box = document.getElementById('tablica');
+    if (!row || !box) {
+      return;
+    }
+    var r = row.getBoundingClientRect(), b = box.getBoundingClientRect();
+    var top = b.top + document.querySelector('#koraci thead').getBoundingClientRect().height;
+    if (r.top < top) {
+      box.scrollTop -= top - r.top;
+    } else if (r.bottom > b.bottom - box.clientTop) {
+      box.scrollTop += r.bottom - (b.bottom - box.clientTop);
+    }
+  }
+
+  // No rows (refused input), until a polygon runs.
+  function clearTable() {
+    stepRows.replaceChildren();
+    markedStep = null;
+  }
+
+  return {showStepTable: showStepTable, markStep: markStep, showCurrentRow: showCurrentRow,
+          clearTable: clearTable};
 };

@@ -45,4 +45,57 @@ TEST(ReplayState, KeysMoveThroughTheStepsAndEndLeaves) {
   }
 }
 
+// a plays from the step shown, one forward step at a time, and ends at the finished
+// step; from the picture or the finished step it starts again at the first.
+TEST(ReplayState, PlayStartsFromTheStepShownAndEndsAtTheFinishedStep) {
+  const int count = 6;
+  struct Case {
+    const char* name;
+    ReplayState before;
+    KeyAction action;
+    ReplayState want;
+  };
+  const Case cases[] = {
+      {"play from the picture: the first step",
+       {false, 4, -1, false},
+       KeyAction::REPLAY_PLAY,
+       {true, 0, -1, true}},
+      {"play from a step: that step",
+       {true, 2, -1, false},
+       KeyAction::REPLAY_PLAY,
+       {true, 2, -1, true}},
+      {"play from the finished step: the first",
+       {true, 5, -1, false},
+       KeyAction::REPLAY_PLAY,
+       {true, 0, -1, true}},
+      {"play again pauses", {true, 3, -1, true}, KeyAction::REPLAY_PLAY, {true, 3, -1, false}},
+      {"a step key keeps it playing",
+       {true, 3, -1, true},
+       KeyAction::REPLAY_BACK,
+       {true, 2, -1, true}},
+      {"End ends it", {true, 3, -1, true}, KeyAction::REPLAY_LEAVE, {false, 3, -1, false}},
+      {"reaching the finished step ends it",
+       {true, 4, -1, true},
+       KeyAction::REPLAY_FORWARD,
+       {true, 5, -1, false}},
+  };
+  for (const Case& c : cases) {
+    ReplayState state = c.before;
+    EXPECT_TRUE(applyReplayAction(c.action, count, state)) << c.name;
+    EXPECT_EQ(state.active, c.want.active) << c.name;
+    EXPECT_EQ(state.step, c.want.step) << c.name;
+    EXPECT_EQ(state.playing, c.want.playing) << c.name;
+  }
+  ReplayState state;
+  ASSERT_FALSE(playStep(count, state)) << "no play: no step";
+  applyReplayAction(KeyAction::REPLAY_PLAY, count, state);
+  int steps = 0;
+  while (playStep(count, state)) {
+    ++steps;
+  }
+  EXPECT_EQ(steps, count - 1) << "every step after the first, once";
+  EXPECT_EQ(state.step, count - 1);
+  EXPECT_FALSE(state.playing);
+}
+
 }  // namespace
