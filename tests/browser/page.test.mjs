@@ -1115,3 +1115,38 @@ test('without WebGL the page says so in Croatian and the console part still runs
     await noGL.close();
   }
 });
+
+// ---- Fast where a student waits: the page's frame, its DOM, its first picture, a still page
+
+// What the page shows after each row's keys, on the star: the default picture, high
+// contrast, the replay's steps with and without it, labels, a selected vertex, edit mode.
+const PICTURE_STATES = [
+  ['the default picture', []],
+  ['high contrast', ['k']],
+  ['labels', ['l']],
+  ['the replay\'s third step', ['ArrowRight', 'ArrowRight', 'ArrowRight']],
+  ['the third step in high contrast, a vertex selected', ['ArrowRight', 'ArrowRight', 'ArrowRight', 'k', 'Tab']],
+  ['the finished step with labels', ['End', 'l']],
+  ['the finished step in high contrast', ['End', 'k']],
+  ['edit mode', ['e']],
+];
+
+test('the GL stand-in draws its held blocks together with the pixels of each block alone', async () => {
+  for (const [name, keys] of PICTURE_STATES) {
+    const page = await open(commaAddress(example('star.txt')));
+    for (const key of keys) {
+      await pressKey(page, key);
+    }
+    const drawn = async (alone) => {
+      await page.evaluate((alone) => {
+        Module.eachBlockAlone = alone;
+      }, alone);
+      await pressKey(page, 'x');  // bound to nothing: a frame all the same
+      return canvasPixels(page);
+    };
+    const together = await drawn(false);
+    assertSamePicture(together, await drawn(true), name);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});

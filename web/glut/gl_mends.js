@@ -4,6 +4,153 @@
 // scissor test, the blend function and the clear colour. Anything else the bits name is
 // not kept (the viewer changes nothing else inside a push).
 mergeInto(LibraryManager.library, {
+  // The emulation draws every glBegin/glEnd block by itself: a buffer upload, a program
+  // and its attributes set up and taken down, a draw call. The viewer's picture is
+  // hundreds of small blocks (a segment is a line and its two dots), so blocks of
+  // points, lines and triangles are held back here and drawn together, as one block per
+  // mode, when anything else is asked of GL, at the swap, or when a block cannot join
+  // them. A block of one colour joins those held of that colour, point size and line
+  // width (the order among them changes no pixel: each is the same colour, blended the
+  // same way); a block with colours of its own only joins blocks of its mode just before
+  // it, so that nothing is drawn out of order.
+  $plainBegin: LibraryManager.library.glBegin,
+  $plainBegin__deps: (LibraryManager.library.glBegin__deps || []).concat(['$GLImmediate']),
+  $plainEnd: LibraryManager.library.glEnd,
+  $plainEnd__deps: (LibraryManager.library.glEnd__deps || []).concat(['$GLImmediate']),
+
+  // held: the blocks' batches in the order they began; each has its mode, the block's
+  // layout (which attributes, where), the colour (null when the vertices have theirs),
+  // and its 32-bit words as the emulation lays them out.
+  $heldBlocks: {held: [], drawing: false, lineWidth: 1},
+
+  $drawHeld__deps: ['$heldBlocks', '$plainBegin', '$plainEnd', '$GLImmediate'],
+  $drawHeld: function() {
+    if (heldBlocks.held.length == 0 || heldBlocks.drawing) return;
+    var batches = heldBlocks.held;
+    heldBlocks.held = [];
+    heldBlocks.drawing = true;
+    var colour = new Float32Array(GLImmediate.clientColor);
+    var words = new Uint32Array(GLImmediate.tempData.buffer);
+    batches.forEach(function(batch) {
+      if (batch.colour) GLImmediate.clientColor.set(batch.colour);
+      plainBegin(batch.mode);
+      batch.layout.forEach(function(a) {
+        GLImmediate.addRendererComponent(a.name, a.size, a.type);
+      });
+      GLImmediate.rendererComponents[GLImmediate.VERTEX] = batch.vertices;
+      words.set(batch.words.subarray(0, batch.count));
+      GLImmediate.vertexCounter = batch.count;
+      plainEnd();
+    });
+    GLImmediate.clientColor.set(colour);
+    heldBlocks.drawing = false;
+  },
+
+  $drawingHeldFirst__deps: ['$heldBlocks', '$drawHeld'],
+  $drawingHeldFirst: function(call) {
+    return function() {
+      if (heldBlocks.held.length) drawHeld();
+      return call.apply(null, arguments);
+    };
+  },
+
+  glBegin__deps: ['$plainBegin', '$drawHeld'],
+  glBegin: function(mode) {
+    if (mode != 0 /* GL_POINTS */ && mode != 1 /* GL_LINES */ && mode != 4 /* GL_TRIANGLES */) {
+      drawHeld();
+    }
+    plainBegin(mode);
+  },
+
+  glEnd__deps: ['$plainEnd', '$drawHeld', '$heldBlocks', '$GLImmediate'],
+  glEnd: function() {
+    var mode = GLImmediate.mode;
+    // Module['eachBlockAlone'] draws each block by itself, as the emulation does (the
+    // browser suite compares the two).
+    if ((mode != 0 && mode != 1 && mode != 4) || Module['eachBlockAlone']) {
+      plainEnd();
+      return;
+    }
+    var layout = [];
+    var ownColours = false;
+    GLImmediate.clientAttributes.forEach(function(a, name) {
+      if (GLImmediate.rendererComponents[name]) {
+        layout.push({name: name, size: a.size, type: a.type, pointer: a.pointer});
+        ownColours = ownColours || name == GLImmediate.COLOR;
+      }
+    });
+    layout.sort(function(a, b) {
+      return a.pointer - b.pointer;
+    });
+    var key = layout.map(function(a) {
+      return a.name + ':' + a.size + ':' + a.type + ':' + a.pointer;
+    }).join(',');
+    var colour = ownColours ? null : Array.from(GLImmediate.clientColor);
+    var count = GLImmediate.vertexCounter;
+    var held = heldBlocks.held;
+    var sameColour = function(batch) {
+      return ownColours ? batch.colour === null :
+          batch.colour !== null && batch.colour.every(function(c, i) {
+            return c === colour[i];
+          });
+    };
+    var batch = null;
+    if (ownColours) {
+      var last = held[held.length - 1];
+      if (held.length == 1 && last.mode == mode && last.key == key) batch = last;
+    } else if (held.every(sameColour)) {
+      batch = held.find(function(b) {
+        return b.mode == mode && b.key == key;
+      }) || null;
+      if (!batch) {
+        batch = {mode: mode, key: key, layout: layout, colour: colour, words: new Uint32Array(256),
+                 count: 0, vertices: 0};
+        held.push(batch);
+      }
+    }
+    if (batch && batch.count + count > (GLImmediate.tempData.length >> 1)) batch = null;
+    var words = new Uint32Array(GLImmediate.tempData.buffer, 0, count);
+    if (!batch) {
+      // The block starts the next batch: kept before the held ones are drawn, since
+      // drawing them goes through the same scratch memory.
+      batch = {mode: mode, key: key, layout: layout, colour: colour, words: words.slice(),
+               count: count, vertices: GLImmediate.rendererComponents[GLImmediate.VERTEX]};
+      drawHeld();
+      heldBlocks.held.push(batch);
+    } else {
+      if (batch.count + count > batch.words.length) {
+        var grown = new Uint32Array(Math.max(2 * batch.words.length, batch.count + count));
+        grown.set(batch.words.subarray(0, batch.count));
+        batch.words = grown;
+      }
+      batch.words.set(words, batch.count);
+      batch.count += count;
+      batch.vertices += GLImmediate.rendererComponents[GLImmediate.VERTEX];
+    }
+    // What the emulation's glEnd does after drawing.
+    GLImmediate.disableBeginEndClientAttributes();
+    GLImmediate.mode = -1;
+    GLImmediate.enabledClientAttributes = GLImmediate.enabledClientAttributes_preBegin;
+    GLImmediate.clientAttributes = GLImmediate.clientAttributes_preBegin;
+    GLImmediate.currentRenderer = null;
+    GLImmediate.modifiedClientAttributes = true;
+  },
+
+  // A point size or line width applies to what is drawn after it.
+  $plainPointSize: LibraryManager.library.glPointSize,
+  $plainPointSize__deps: (LibraryManager.library.glPointSize__deps || []).concat(['$GLEmulation']),
+  glPointSize__deps: ['$plainPointSize', '$drawHeld', '$GLEmulation'],
+  glPointSize: function(size) {
+    if (size !== GLEmulation.pointSize) drawHeld();
+    plainPointSize(size);
+  },
+  glLineWidth__deps: ['$drawHeld', '$heldBlocks'],
+  glLineWidth: function(width) {
+    if (width !== heldBlocks.lineWidth) drawHeld();
+    heldBlocks.lineWidth = width;
+    GLctx.lineWidth(width);
+  },
+
   $attribStack: [],
 
   glPushAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation'],
@@ -22,7 +169,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  glPopAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation', 'glEnable', 'glDisable'],
+  glPopAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation', '$heldBlocks', 'glEnable', 'glDisable'],
   glPopAttrib: function() {
     var kept = attribStack.pop();
     if (!kept) return;
@@ -31,6 +178,7 @@ mergeInto(LibraryManager.library, {
       GLImmediate.clientColor.set(kept.colour);
     }
     if (mask & 0x00000004 /* GL_LINE_BIT */) {
+      heldBlocks.lineWidth = kept.lineWidth;
       GLctx.lineWidth(kept.lineWidth);
     }
     if (mask & 0x00000002 /* GL_POINT_BIT */) {
@@ -104,3 +252,17 @@ mergeInto(LibraryManager.library, {
     GLImmediate.addRendererComponent(GLImmediate.VERTEX, 4, GLctx.FLOAT);
   },
 });
+
+// Every GL and GLU call but these draws what is held back first (below): the block
+// calls themselves, and the calls that only ask.
+(function() {
+  var library = LibraryManager.library;
+  var ownOrAsking = /^(glBegin|glEnd|glVertex.*|glColor.*|glPointSize|glLineWidth|glGet.*|glIs.*|gluProject|gluUnProject)$/;
+  Object.keys(library).forEach(function(name) {
+    if (!/^glu?[A-Z][A-Za-z0-9]*$/.test(name) || ownOrAsking.test(name)) return;
+    if (typeof library[name] !== 'function' && typeof library[name] !== 'string') return;
+    if (library[name + '__postset']) return;
+    library[name + '__deps'] = (library[name + '__deps'] || []).concat(['$drawingHeldFirst']);
+    library[name + '__postset'] = '_' + name + ' = drawingHeldFirst(_' + name + ')';
+  });
+})();

@@ -103,8 +103,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // A frame is complete when the program swaps; the page counts them (the browser
-  // presents the canvas by itself).
+  // presents the canvas by itself). What the GL stand-in held back is drawn first.
+  glutSwapBuffers__deps: ['$drawHeld'],
   glutSwapBuffers: function() {
+    drawHeld();
     if (Module['onFrame']) {
       Module['onFrame']();
     }
