@@ -1150,3 +1150,37 @@ test('the GL stand-in draws its held blocks together with the pixels of each blo
     await page.close();
   }
 });
+
+// The page's animation frames asked for, counted from before its script runs.
+async function openCountingFrames(hash) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error));
+  await page.evaluateOnNewDocument(() => {
+    const ask = window.requestAnimationFrame.bind(window);
+    window.framesAsked = 0;
+    window.requestAnimationFrame = (callback) => {
+      ++window.framesAsked;
+      return ask(callback);
+    };
+  });
+  await page.goto(pathToFileURL(PAGE).href + hash);
+  await settle(page);
+  return page;
+}
+
+test('a still page asks the browser for no animation frame; a key asks for one', async () => {
+  const page = await openCountingFrames(commaAddress(example('pentagon.txt')));
+  const asked = () => page.evaluate(() => window.framesAsked);
+  const before = await asked();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(await asked(), before, 'frames asked for in half a second of stillness');
+  const frames = (await pageState(page)).frames;
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press('x');
+  await page.waitForFunction((frames) => window.triangulatePage.frames > frames, {timeout: 5000},
+                             frames);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

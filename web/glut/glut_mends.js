@@ -75,19 +75,25 @@ mergeInto(LibraryManager.library, {
       'GLUT.onKeyup = keysOutsideFields(GLUT.onKeyup);',
 
   // Its idle callback runs on a 4 ms timer, drawing some 170 frames a second that the
-  // screen never shows; once per animation frame is as often as the display refreshes.
-  glutIdleFunc__deps: ['$GLUT'],
-  glutIdleFunc: function(func) {
-    function callback() {
+  // screen never shows. Here it runs on the next animation frame after the program asks
+  // for one (pageAskFrame, when the picture may have changed), and only then: a page
+  // that nothing changes asks the browser for no frame at all.
+  $idleFrame: {asked: false},
+  pageAskFrame__deps: ['$GLUT', '$idleFrame'],
+  pageAskFrame: function() {
+    if (idleFrame.asked || !GLUT.idleFunc) return;
+    idleFrame.asked = true;
+    requestAnimationFrame(function() {
+      idleFrame.asked = false;
       if (GLUT.idleFunc) {
         {{{ makeDynCall('v', 'GLUT.idleFunc') }}}();
-        requestAnimationFrame(callback);
       }
-    }
-    if (!GLUT.idleFunc) {
-      requestAnimationFrame(callback);
-    }
+    });
+  },
+  glutIdleFunc__deps: ['$GLUT', 'pageAskFrame'],
+  glutIdleFunc: function(func) {
     GLUT.idleFunc = func;
+    _pageAskFrame();
   },
 
   // freeglut's way out of the event loop, which emscripten's GLUT lacks: the program
