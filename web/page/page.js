@@ -47,16 +47,13 @@
     }
   }
 
-  // Whether the browser gives the page a WebGL context at all; asked on a canvas of its
-  // own, so that the picture's canvas gets its context as the program asks for it.
-  function hasWebGL() {
+  // The picture's own context, made now as its window asks for it (RGBA, double-buffered,
+  // with depth, no antialiasing; emscripten's GLUT then takes the one the canvas has), so
+  // that no context is made only to ask; none means the browser gives the page no WebGL.
+  function pictureContext() {
     try {
-      var gl = document.createElement('canvas').getContext('webgl');
-      var lose = gl && gl.getExtension('WEBGL_lose_context');
-      if (lose) {
-        lose.loseContext();
-      }
-      return !!gl;
+      return !!Module['createContext'](canvas, true, true,
+                                       {antialias: false, alpha: false, depth: true, stencil: false});
     } catch (e) {
       return false;
     }
@@ -133,6 +130,15 @@
   Module['canvas'] = canvas;
   Module['noInitialRun'] = true;
   Module['onRuntimeInitialized'] = function() {
+    state.webGL = pictureContext();
+    if (!state.webGL) {
+      canvas.hidden = true;
+      editButton.disabled = true;
+      noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne moze ' +
+          'nacrtati (WebGL je iskljucen ili ga racunalo nema). Konzolni dio programa ipak se ' +
+          'izvrsava: njegov ispis je u okviru Konzola.';
+      noWebGLView.hidden = false;
+    }
     ready = true;
     whenReady.splice(0).forEach(function(task) {
       task();
@@ -197,14 +203,5 @@
     event.preventDefault();
   }, {passive: false});
 
-  state.webGL = hasWebGL();
-  if (!state.webGL) {
-    canvas.hidden = true;
-    editButton.disabled = true;
-    noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne moze ' +
-        'nacrtati (WebGL je iskljucen ili ga racunalo nema). Konzolni dio programa ipak se ' +
-        'izvrsava: njegov ispis je u okviru Konzola.';
-    noWebGLView.hidden = false;
-  }
   polygons.runAddress();
 })();
