@@ -1184,3 +1184,64 @@ test('a still page asks the browser for no animation frame; a key asks for one',
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// A 100-vertex star (radii 10 and 9 about (10, 10)) as an address.
+function starValues() {
+  const values = ['100'];
+  for (let i = 0; i < 100; ++i) {
+    const angle = 2 * Math.PI * i / 100, r = i % 2 ? 9 : 10;
+    values.push((10 + r * Math.cos(angle)).toFixed(2), (10 + r * Math.sin(angle)).toFixed(2));
+  }
+  return values;
+}
+
+test('a drag step changes only the console lines and table cells whose text changed', async () => {
+  const page = await open('#' + starValues().join(','));
+  await pressKey(page, 'e');
+  const shown = () => page.evaluate(() => ({
+    console: document.getElementById('konzola').textContent,
+    table: [...document.querySelectorAll('#koraci tbody tr')].map(
+        (row) => [...row.cells].map((cell) => cell.textContent).join('\t')),
+    nodes: document.getElementById('konzola').childNodes.length +
+        document.querySelectorAll('#koraci td').length,
+  }));
+  const before = await shown();
+  await page.evaluate(() => {
+    window.touched = new Set();
+    window.observer = new MutationObserver((records) => records.forEach((r) => {
+      window.touched.add(r.target);
+      r.addedNodes.forEach((n) => window.touched.add(n));
+    }));
+    for (const id of ['konzola', 'koraci']) {
+      window.observer.observe(document.getElementById(id),
+                              {childList: true, characterData: true, subtree: true});
+    }
+  });
+  const start = await pixelOf(page, 20, 10);
+  const at = await overPixel(page, start.x, start.y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.mouse.move(at.x - 3, at.y + 2);
+  await page.mouse.up();
+  await settle(page);
+  const touched = await page.evaluate(() => window.touched.size);
+  const after = await shown();
+  assert.notEqual(after.console, before.console, 'the drag changed the console text');
+  assert.ok(touched > 0 && touched < after.nodes / 10,
+            `${touched} of ${after.nodes} console pieces and cells touched`);
+  // The same text as a fresh load of the address the drag left.
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press('e');  // the edit is done: the address holds it
+  const fresh = await open(await page.evaluate(() => location.hash));
+  const want = await fresh.evaluate(() => ({
+    console: document.getElementById('konzola').textContent,
+    table: [...document.querySelectorAll('#koraci tbody tr')].map(
+        (row) => [...row.cells].map((cell) => cell.textContent).join('\t')),
+  }));
+  assert.equal(after.console, want.console);
+  assert.deepEqual(after.table, want.table);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+  await fresh.close();
+});
+
