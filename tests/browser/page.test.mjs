@@ -1245,3 +1245,33 @@ test('a drag step changes only the console lines and table cells whose text chan
   await fresh.close();
 });
 
+// The runs of pixels other than the background down the picture's middle column.
+function columnRuns(picture, x) {
+  const at = (y) => picture.rgb.subarray(3 * (y * picture.width + x), 3 * (y * picture.width + x) + 3);
+  const background = [...picture.rgb.subarray(0, 3)].join();
+  const runs = [];
+  let run = 0;
+  for (let y = 0; y < picture.height; ++y) {
+    if ([...at(y)].join() !== background) {
+      ++run;
+    } else if (run > 0) {
+      runs.push(run);
+      run = 0;
+    }
+  }
+  return runs;
+}
+
+test('high contrast draws the page\'s lines three pixels wide, as the desktop does', async () => {
+  const page = await open(commaAddress(example('square.txt')));
+  const x = WIDTH / 2 + 7;  // through the top and bottom edges and the diagonal, off the dots
+  const thin = columnRuns(await canvasPixels(page), x);
+  await pressKey(page, 'k');
+  const wide = columnRuns(await canvasPixels(page), x);
+  assert.equal(thin.length, 3, `the default picture's lines down the column: ${thin}`);
+  assert.ok(thin.every((run) => run <= 2), `${thin}`);
+  assert.equal(wide.length, 3, `the wide lines down the column: ${wide}`);
+  assert.ok(wide.every((run) => run >= 3 && run <= 4), `${wide}`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

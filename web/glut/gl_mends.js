@@ -23,7 +23,7 @@ mergeInto(LibraryManager.library, {
   // and its 32-bit words as the emulation lays them out.
   $heldBlocks: {held: [], drawing: false, lineWidth: 1},
 
-  $drawHeld__deps: ['$heldBlocks', '$plainBegin', '$plainEnd', '$GLImmediate'],
+  $drawHeld__deps: ['$heldBlocks', '$plainBegin', '$plainEnd', '$GLImmediate', '$withoutMatrices'],
   $drawHeld: function() {
     if (heldBlocks.held.length == 0 || heldBlocks.drawing) return;
     var batches = heldBlocks.held;
@@ -33,6 +33,7 @@ mergeInto(LibraryManager.library, {
     var words = new Uint32Array(GLImmediate.tempData.buffer);
     batches.forEach(function(batch) {
       if (batch.colour) GLImmediate.clientColor.set(batch.colour);
+      var matrices = batch.clipSpace && withoutMatrices();
       plainBegin(batch.mode);
       batch.layout.forEach(function(a) {
         GLImmediate.addRendererComponent(a.name, a.size, a.type);
@@ -41,9 +42,25 @@ mergeInto(LibraryManager.library, {
       words.set(batch.words.subarray(0, batch.count));
       GLImmediate.vertexCounter = batch.count;
       plainEnd();
+      if (matrices) withoutMatrices(matrices);
     });
     GLImmediate.clientColor.set(colour);
     heldBlocks.drawing = false;
+  },
+
+  // Sets the model-view and projection matrices to the identity and answers what they
+  // were; given that answer, sets them back.
+  $withoutMatrices__deps: ['$GLImmediate'],
+  $withoutMatrices: function(kept) {
+    var now = kept || [Array.from(GLImmediate.matrix[0]), Array.from(GLImmediate.matrix[1])];
+    for (var m = 0; m < 2; ++m) {
+      for (var k = 0; k < 16; ++k) {
+        GLImmediate.matrix[m][k] = kept ? kept[m][k] : (k % 5 == 0 ? 1 : 0);
+      }
+      GLImmediate.matrixVersion[m] = (GLImmediate.matrixVersion[m] + 1) | 0;
+    }
+    GLImmediate.matricesModified = true;
+    return now;
   },
 
   $drawingHeldFirst__deps: ['$heldBlocks', '$drawHeld'],
@@ -62,78 +79,165 @@ mergeInto(LibraryManager.library, {
     plainBegin(mode);
   },
 
-  glEnd__deps: ['$plainEnd', '$drawHeld', '$heldBlocks', '$GLImmediate'],
-  glEnd: function() {
-    var mode = GLImmediate.mode;
-    // Module['eachBlockAlone'] draws each block by itself, as the emulation does (the
-    // browser suite compares the two).
-    if ((mode != 0 && mode != 1 && mode != 4) || Module['eachBlockAlone']) {
-      plainEnd();
-      return;
-    }
+  // The block just ended: which attributes it has and where, its colour (null when its
+  // vertices have colours of their own), a key for blocks laid out alike, its words.
+  $endedBlock__deps: ['$GLImmediate'],
+  $endedBlock: function() {
     var layout = [];
     var ownColours = false;
     GLImmediate.clientAttributes.forEach(function(a, name) {
       if (GLImmediate.rendererComponents[name]) {
-        layout.push({name: name, size: a.size, type: a.type, pointer: a.pointer});
+        layout.push({name: name, size: a.size, type: a.type, pointer: a.pointer,
+                     bytes: a.size * GL.byteSizeByType[a.type - GL.byteSizeByTypeRoot]});
         ownColours = ownColours || name == GLImmediate.COLOR;
       }
     });
     layout.sort(function(a, b) {
       return a.pointer - b.pointer;
     });
-    var key = layout.map(function(a) {
-      return a.name + ':' + a.size + ':' + a.type + ':' + a.pointer;
-    }).join(',');
-    var colour = ownColours ? null : Array.from(GLImmediate.clientColor);
-    var count = GLImmediate.vertexCounter;
-    var held = heldBlocks.held;
-    var sameColour = function(batch) {
-      return ownColours ? batch.colour === null :
-          batch.colour !== null && batch.colour.every(function(c, i) {
-            return c === colour[i];
-          });
+    return {
+      mode: GLImmediate.mode,
+      layout: layout,
+      key: layout.map(function(a) {
+        return a.name + ':' + a.size + ':' + a.type + ':' + a.pointer;
+      }).join(','),
+      colour: ownColours ? null : Array.from(GLImmediate.clientColor),
+      words: new Uint32Array(GLImmediate.tempData.buffer, 0, GLImmediate.vertexCounter),
+      count: GLImmediate.vertexCounter,
+      vertices: GLImmediate.rendererComponents[GLImmediate.VERTEX],
     };
-    var batch = null;
-    if (ownColours) {
-      var last = held[held.length - 1];
-      if (held.length == 1 && last.mode == mode && last.key == key) batch = last;
-    } else if (held.every(sameColour)) {
-      batch = held.find(function(b) {
-        return b.mode == mode && b.key == key;
-      }) || null;
-      if (!batch) {
-        batch = {mode: mode, key: key, layout: layout, colour: colour, words: new Uint32Array(256),
-                 count: 0, vertices: 0};
-        held.push(batch);
-      }
-    }
-    if (batch && batch.count + count > (GLImmediate.tempData.length >> 1)) batch = null;
-    var words = new Uint32Array(GLImmediate.tempData.buffer, 0, count);
-    if (!batch) {
-      // The block starts the next batch: kept before the held ones are drawn, since
-      // drawing them goes through the same scratch memory.
-      batch = {mode: mode, key: key, layout: layout, colour: colour, words: words.slice(),
-               count: count, vertices: GLImmediate.rendererComponents[GLImmediate.VERTEX]};
-      drawHeld();
-      heldBlocks.held.push(batch);
-    } else {
-      if (batch.count + count > batch.words.length) {
-        var grown = new Uint32Array(Math.max(2 * batch.words.length, batch.count + count));
-        grown.set(batch.words.subarray(0, batch.count));
-        batch.words = grown;
-      }
-      batch.words.set(words, batch.count);
-      batch.count += count;
-      batch.vertices += GLImmediate.rendererComponents[GLImmediate.VERTEX];
-    }
-    // What the emulation's glEnd does after drawing.
+  },
+
+  // What the emulation's glEnd does after drawing.
+  $closeBlock__deps: ['$GLImmediate'],
+  $closeBlock: function() {
     GLImmediate.disableBeginEndClientAttributes();
     GLImmediate.mode = -1;
     GLImmediate.enabledClientAttributes = GLImmediate.enabledClientAttributes_preBegin;
     GLImmediate.clientAttributes = GLImmediate.clientAttributes_preBegin;
     GLImmediate.currentRenderer = null;
     GLImmediate.modifiedClientAttributes = true;
+  },
+
+  // WebGL draws no line wider than a pixel (most browsers), so a line block drawn wider
+  // becomes triangles: each segment a parallelogram as GL rasterises a wide line, the
+  // width across its minor axis (vertical for a line more horizontal than steep), its
+  // ends where the line's are. The corners are placed in clip space, and drawn with no
+  // matrix in between.
+  $wideLines__deps: ['$GLImmediate', '$heldBlocks'],
+  $wideLines: function(block) {
+    var stride = block.layout.reduce(function(sum, a) {
+      return sum + a.bytes;
+    }, 0) >> 2;
+    var at = block.layout.find(function(a) {
+      return a.name == GLImmediate.VERTEX;
+    }).pointer >> 2;
+    var n = block.count / stride;
+    var floats = new Float32Array(block.words.buffer, block.words.byteOffset, block.count);
+    var mv = GLImmediate.matrix[0], pr = GLImmediate.matrix[1];
+    var times = function(m, v) {
+      return [0, 1, 2, 3].map(function(r) {
+        return m[r] * v[0] + m[4 + r] * v[1] + m[8 + r] * v[2] + m[12 + r] * v[3];
+      });
+    };
+    var clip = [];
+    for (var v = 0; v < n; ++v) {
+      var o = v * stride + at;
+      clip.push(times(pr, times(mv, [floats[o], floats[o + 1], floats[o + 2], floats[o + 3]])));
+    }
+    var ends = [];
+    if (block.mode == 1) {
+      for (var i = 0; i + 1 < n; i += 2) ends.push([i, i + 1]);
+    } else {
+      for (var j = 0; j + 1 < n; ++j) ends.push([j, j + 1]);
+      if (block.mode == 2 && n > 2) ends.push([n - 1, 0]);
+    }
+    var viewport = GLctx.getParameter(GLctx.VIEWPORT);
+    var half = heldBlocks.lineWidth / 2;
+    var words = new Uint32Array(ends.length * 6 * stride);
+    var out = new Float32Array(words.buffer);
+    var w = 0;
+    ends.forEach(function(e) {
+      var a = clip[e[0]], b = clip[e[1]];
+      var dx = (a[0] / a[3] - b[0] / b[3]) * viewport[2];
+      var dy = (a[1] / a[3] - b[1] / b[3]) * viewport[3];
+      var axis = Math.abs(dx) >= Math.abs(dy) ? 1 : 0;
+      var size = viewport[axis == 1 ? 3 : 2];
+      [[0, -1], [0, 1], [1, 1], [0, -1], [1, 1], [1, -1]].forEach(function(corner) {
+        var v = e[corner[0]], c = clip[v];
+        words.set(block.words.subarray(v * stride, (v + 1) * stride), w);
+        for (var k = 0; k < 4; ++k) out[w + at + k] = c[k];
+        out[w + at + axis] += corner[1] * half * 2 / size * c[3];
+        w += stride;
+      });
+    });
+    return {mode: 4, layout: block.layout, key: block.key, colour: block.colour, words: words,
+            count: words.length, vertices: ends.length * 6, clipSpace: true};
+  },
+
+  glEnd__deps: ['$plainEnd', '$drawHeld', '$heldBlocks', '$GLImmediate', '$endedBlock',
+                '$closeBlock', '$wideLines'],
+  glEnd: function() {
+    var mode = GLImmediate.mode;
+    if (mode >= 1 && mode <= 3 && heldBlocks.lineWidth > 1) {
+      var lines = endedBlock();
+      var wide = lines.count ? wideLines(lines) : null;
+      closeBlock();
+      if (wide) {
+        drawHeld();
+        heldBlocks.held.push(wide);
+        drawHeld();
+      }
+      return;
+    }
+    // Module['eachBlockAlone'] draws each block by itself, as the emulation does (the
+    // browser suite compares the two).
+    if ((mode != 0 && mode != 1 && mode != 4) || Module['eachBlockAlone']) {
+      drawHeld();
+      plainEnd();
+      return;
+    }
+    var block = endedBlock();
+    var held = heldBlocks.held;
+    var sameColour = function(batch) {
+      return block.colour === null ? batch.colour === null :
+          batch.colour !== null && batch.colour.every(function(c, i) {
+            return c === block.colour[i];
+          });
+    };
+    var batch = null;
+    if (block.colour === null) {
+      var last = held[held.length - 1];
+      if (held.length == 1 && last.mode == mode && last.key == block.key) batch = last;
+    } else if (held.every(sameColour)) {
+      batch = held.find(function(b) {
+        return b.mode == mode && b.key == block.key;
+      }) || null;
+      if (!batch) {
+        batch = {mode: mode, key: block.key, layout: block.layout, colour: block.colour,
+                 words: new Uint32Array(256), count: 0, vertices: 0};
+        held.push(batch);
+      }
+    }
+    if (batch && batch.count + block.count > (GLImmediate.tempData.length >> 1)) batch = null;
+    if (batch) {
+      if (batch.count + block.count > batch.words.length) {
+        var grown = new Uint32Array(Math.max(2 * batch.words.length, batch.count + block.count));
+        grown.set(batch.words.subarray(0, batch.count));
+        batch.words = grown;
+      }
+      batch.words.set(block.words, batch.count);
+      batch.count += block.count;
+      batch.vertices += block.vertices;
+      closeBlock();
+      return;
+    }
+    // The block starts the next batch: kept before the held ones are drawn, since
+    // drawing them goes through the same scratch memory.
+    block.words = block.words.slice();
+    closeBlock();
+    drawHeld();
+    heldBlocks.held.push(block);
   },
 
   // A point size or line width applies to what is drawn after it.
