@@ -1063,10 +1063,13 @@ test('a live drag of a 100-vertex polygon: frames a second and the run in place'
   let at = await overPixel(page, start.x, start.y);
   await page.mouse.move(at.x, at.y);
   await page.mouse.down();
+  // One input event a step: the canvas's place is read once, so that the drag measures
+  // the page rather than round trips to the browser.
+  const box = await (await page.$('#canvas')).boundingBox();
   const before = await page.evaluate(() => [window.triangulatePage.frames, performance.now()]);
   for (let i = 1; i <= 300; ++i) {
-    at = await overPixel(page, start.x - i % 120, start.y + (i % 60));
-    await page.mouse.move(at.x, at.y);
+    const x = start.x - i % 120, y = start.y + (i % 60);
+    await page.mouse.move(box.x + (x + 0.5) * box.width / WIDTH, box.y + (y + 0.5) * box.height / HEIGHT);
   }
   const after = await page.evaluate(() => [window.triangulatePage.frames, performance.now()]);
   await page.mouse.up();
