@@ -21,7 +21,7 @@ mergeInto(LibraryManager.library, {
   // held: the blocks' batches in the order they began; each has its mode, the block's
   // layout (which attributes, where), the colour (null when the vertices have theirs),
   // and its 32-bit words as the emulation lays them out.
-  $heldBlocks: {held: [], drawing: false, lineWidth: 1},
+  $heldBlocks: {held: [], drawing: false, lineWidth: 1, layouts: {}},
 
   $drawHeld__deps: ['$heldBlocks', '$plainBegin', '$plainEnd', '$GLImmediate', '$withoutMatrices'],
   $drawHeld: function() {
@@ -81,26 +81,37 @@ mergeInto(LibraryManager.library, {
 
   // The block just ended: which attributes it has and where, its colour (null when its
   // vertices have colours of their own), a key for blocks laid out alike, its words.
-  $endedBlock__deps: ['$GLImmediate'],
+  $endedBlock__deps: ['$GLImmediate', '$heldBlocks'],
   $endedBlock: function() {
-    var layout = [];
+    var key = '';
     var ownColours = false;
-    GLImmediate.clientAttributes.forEach(function(a, name) {
+    var attributes = GLImmediate.clientAttributes;
+    for (var name = 0; name < attributes.length; ++name) {
+      var a = attributes[name];
       if (GLImmediate.rendererComponents[name]) {
-        layout.push({name: name, size: a.size, type: a.type, pointer: a.pointer,
-                     bytes: a.size * GL.byteSizeByType[a.type - GL.byteSizeByTypeRoot]});
+        key += name + ':' + a.size + ':' + a.type + ':' + a.pointer + ',';
         ownColours = ownColours || name == GLImmediate.COLOR;
       }
-    });
-    layout.sort(function(a, b) {
-      return a.pointer - b.pointer;
-    });
+    }
+    // Each layout made once: the frame's hundreds of blocks have two or three.
+    var layout = heldBlocks.layouts[key];
+    if (!layout) {
+      layout = [];
+      attributes.forEach(function(a, name) {
+        if (GLImmediate.rendererComponents[name]) {
+          layout.push({name: name, size: a.size, type: a.type, pointer: a.pointer,
+                       bytes: a.size * GL.byteSizeByType[a.type - GL.byteSizeByTypeRoot]});
+        }
+      });
+      layout.sort(function(a, b) {
+        return a.pointer - b.pointer;
+      });
+      heldBlocks.layouts[key] = layout;
+    }
     return {
       mode: GLImmediate.mode,
       layout: layout,
-      key: layout.map(function(a) {
-        return a.name + ':' + a.size + ':' + a.type + ':' + a.pointer;
-      }).join(','),
+      key: key,
       colour: ownColours ? null : Array.from(GLImmediate.clientColor),
       words: new Uint32Array(GLImmediate.tempData.buffer, 0, GLImmediate.vertexCounter),
       count: GLImmediate.vertexCounter,
