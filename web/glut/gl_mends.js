@@ -21,7 +21,7 @@ mergeInto(LibraryManager.library, {
   // held: the blocks' batches in the order they began; each has its mode, the block's
   // layout (which attributes, where), the colour (null when the vertices have theirs),
   // and its 32-bit words as the emulation lays them out.
-  $heldBlocks: {held: [], drawing: false, lineWidth: 1, layouts: {}},
+  $heldBlocks: {held: [], drawing: false, lineWidth: 1, layouts: {}, lists: null, scratch: null, ended: {}},
 
   $drawHeld__deps: ['$heldBlocks', '$plainBegin', '$plainEnd', '$GLImmediate', '$withoutMatrices'],
   $drawHeld: function() {
@@ -71,16 +71,39 @@ mergeInto(LibraryManager.library, {
     };
   },
 
-  glBegin__deps: ['$plainBegin', '$drawHeld'],
+  // The emulation's glBegin, with the block's attribute lists kept from one block to the
+  // next rather than made anew: the frame's hundreds of blocks made the collector work.
+  // Every attribute a block uses is written again, and glEnd leaves them all disabled.
+  glBegin__deps: ['$plainBegin', '$drawHeld', '$heldBlocks', '$GLImmediate'],
   glBegin: function(mode) {
     if (mode != 0 /* GL_POINTS */ && mode != 1 /* GL_LINES */ && mode != 4 /* GL_TRIANGLES */) {
       drawHeld();
+      plainBegin(mode);
+      return;
     }
-    plainBegin(mode);
+    var kept = heldBlocks.lists;
+    if (!kept) {
+      kept = heldBlocks.lists = {attributes: GLImmediate.clientAttributes.map(function() {
+        return {};
+      }), enabled: [], components: []};
+    }
+    GLImmediate.enabledClientAttributes_preBegin = GLImmediate.enabledClientAttributes;
+    GLImmediate.enabledClientAttributes = kept.enabled;
+    GLImmediate.clientAttributes_preBegin = GLImmediate.clientAttributes;
+    GLImmediate.clientAttributes = kept.attributes;
+    GLImmediate.mode = mode;
+    GLImmediate.vertexCounter = 0;
+    var components = GLImmediate.rendererComponents = kept.components;
+    for (var i = 0; i < GLImmediate.NUM_ATTRIBUTES; i++) {
+      components[i] = 0;
+    }
+    GLImmediate.rendererComponentPointer = 0;
+    GLImmediate.vertexData = GLImmediate.tempData;
   },
 
-  // The block just ended: which attributes it has and where, its colour (null when its
-  // vertices have colours of their own), a key for blocks laid out alike, its words.
+  // The block just ended: which attributes it has and where, a key for blocks laid out
+  // alike, whether its vertices have colours of their own, its count of 32-bit words in
+  // the emulation's scratch (scratch) and of vertices. One object, used again.
   $endedBlock__deps: ['$GLImmediate', '$heldBlocks'],
   $endedBlock: function() {
     var key = '';
@@ -108,15 +131,24 @@ mergeInto(LibraryManager.library, {
       });
       heldBlocks.layouts[key] = layout;
     }
-    return {
-      mode: GLImmediate.mode,
-      layout: layout,
-      key: key,
-      colour: ownColours ? null : Array.from(GLImmediate.clientColor),
-      words: new Uint32Array(GLImmediate.tempData.buffer, 0, GLImmediate.vertexCounter),
-      count: GLImmediate.vertexCounter,
-      vertices: GLImmediate.rendererComponents[GLImmediate.VERTEX],
-    };
+    if (!heldBlocks.scratch) heldBlocks.scratch = new Uint32Array(GLImmediate.tempData.buffer);
+    var ended = heldBlocks.ended;
+    ended.mode = GLImmediate.mode;
+    ended.layout = layout;
+    ended.key = key;
+    ended.ownColours = ownColours;
+    ended.count = GLImmediate.vertexCounter;
+    ended.vertices = GLImmediate.rendererComponents[GLImmediate.VERTEX];
+    return ended;
+  },
+
+  // A batch of the block just ended, its words copied out of the scratch.
+  $newBatch__deps: ['$GLImmediate', '$heldBlocks'],
+  $newBatch: function(block) {
+    return {mode: block.mode, key: block.key, layout: block.layout,
+            colour: block.ownColours ? null : Array.from(GLImmediate.clientColor),
+            words: heldBlocks.scratch.slice(0, Math.max(block.count, 64)), count: block.count,
+            vertices: block.vertices};
   },
 
   // What the emulation's glEnd does after drawing.
@@ -187,12 +219,12 @@ mergeInto(LibraryManager.library, {
   },
 
   glEnd__deps: ['$plainEnd', '$drawHeld', '$heldBlocks', '$GLImmediate', '$endedBlock',
-                '$closeBlock', '$wideLines'],
+                '$closeBlock', '$wideLines', '$newBatch'],
   glEnd: function() {
     var mode = GLImmediate.mode;
     if (mode >= 1 && mode <= 3 && heldBlocks.lineWidth > 1) {
       var lines = endedBlock();
-      var wide = lines.count ? wideLines(lines) : null;
+      var wide = lines.count ? wideLines(newBatch(lines)) : null;
       closeBlock();
       if (wide) {
         drawHeld();
@@ -204,30 +236,24 @@ mergeInto(LibraryManager.library, {
     // Module['eachBlockAlone'] draws each block by itself, as the emulation does (the
     // browser suite compares the two).
     if ((mode != 0 && mode != 1 && mode != 4) || Module['eachBlockAlone']) {
-      drawHeld();
       plainEnd();
       return;
     }
     var block = endedBlock();
     var held = heldBlocks.held;
+    var colour = GLImmediate.clientColor;
     var sameColour = function(batch) {
-      return block.colour === null ? batch.colour === null :
-          batch.colour !== null && batch.colour.every(function(c, i) {
-            return c === block.colour[i];
-          });
+      return batch.colour !== null && batch.colour[0] === colour[0] &&
+          batch.colour[1] === colour[1] && batch.colour[2] === colour[2] &&
+          batch.colour[3] === colour[3];
     };
     var batch = null;
-    if (block.colour === null) {
+    if (block.ownColours) {
       var last = held[held.length - 1];
       if (held.length == 1 && last.mode == mode && last.key == block.key) batch = last;
     } else if (held.every(sameColour)) {
-      batch = held.find(function(b) {
-        return b.mode == mode && b.key == block.key;
-      }) || null;
-      if (!batch) {
-        batch = {mode: mode, key: block.key, layout: block.layout, colour: block.colour,
-                 words: new Uint32Array(256), count: 0, vertices: 0};
-        held.push(batch);
+      for (var h = 0; h < held.length && !batch; ++h) {
+        if (held[h].mode == mode && held[h].key == block.key) batch = held[h];
       }
     }
     if (batch && batch.count + block.count > (GLImmediate.tempData.length >> 1)) batch = null;
@@ -237,18 +263,20 @@ mergeInto(LibraryManager.library, {
         grown.set(batch.words.subarray(0, batch.count));
         batch.words = grown;
       }
-      batch.words.set(block.words, batch.count);
+      var words = batch.words, scratch = heldBlocks.scratch;
+      for (var w = 0; w < block.count; ++w) words[batch.count + w] = scratch[w];
       batch.count += block.count;
       batch.vertices += block.vertices;
       closeBlock();
       return;
     }
-    // The block starts the next batch: kept before the held ones are drawn, since
-    // drawing them goes through the same scratch memory.
-    block.words = block.words.slice();
+    // The block starts the next batch: copied out before the held ones are drawn, since
+    // drawing them goes through the same scratch memory. A block of one colour joins
+    // those held only if they are of its colour; one with its own colours, none.
+    var next = newBatch(block);
     closeBlock();
-    drawHeld();
-    heldBlocks.held.push(block);
+    if (block.ownColours || !held.every(sameColour)) drawHeld();
+    heldBlocks.held.push(next);
   },
 
   // A point size or line width applies to what is drawn after it.

@@ -129,7 +129,12 @@
   Module['stderr'] = terminal.viewerStderr;
   Module['canvas'] = canvas;
   Module['noInitialRun'] = true;
-  Module['onRuntimeInitialized'] = function() {
+  var contextAsked = false;
+  function askContext() {
+    if (contextAsked) {
+      return;
+    }
+    contextAsked = true;
     state.webGL = pictureContext();
     if (!state.webGL) {
       canvas.hidden = true;
@@ -139,6 +144,12 @@
           'izvrsava: njegov ispis je u okviru Konzola.';
       noWebGLView.hidden = false;
     }
+  }
+  // The context is made once the page's script has run, while the program's code is still
+  // being compiled.
+  queueMicrotask(askContext);
+  Module['onRuntimeInitialized'] = function() {
+    askContext();
     ready = true;
     whenReady.splice(0).forEach(function(task) {
       task();
