@@ -8,7 +8,8 @@
 // still page takes over 10 s (every process of the browser) beside the floor's.
 //
 // node bench/page_bench.mjs PAGE [PAGE...]: chromium, or Firefox ESR with
-// TRIANGULATE_ENGINE=firefox (on the display in DISPLAY). Prints one JSON line a page.
+// TRIANGULATE_ENGINE=firefox (on the display in DISPLAY). Prints one JSON line a page and
+// its figures beside their targets. BENCH_ROUNDS (3) rounds, BENCH_STEPS (300) drag steps.
 import {spawnSync} from 'node:child_process';
 import {readFileSync, readdirSync} from 'node:fs';
 import {createRequire} from 'node:module';
@@ -22,6 +23,8 @@ const ENGINE = process.env.TRIANGULATE_ENGINE || 'chromium';
 const FLOOR = pathToFileURL(join(root, 'bench/page_floor.html')).href;
 const STEPS = Number(process.env.BENCH_STEPS || 300);
 const ROUNDS = Number(process.env.BENCH_ROUNDS || 3);
+// BENCH_FIRST_ONLY=1: the first picture alone.
+const FIRST_ONLY = process.env.BENCH_FIRST_ONLY === '1';
 
 function which(names) {
   for (const name of names) {
@@ -285,6 +288,9 @@ try {
       const r = results[k];
       r.first.push(await firstPicture(browser, url));
       r.floorFirst.push(await firstPicture(browser, FLOOR));
+      if (FIRST_ONLY) {
+        continue;
+      }
       let page = await open(browser, url);
       const live = await drag(page, false);
       await page.close();
