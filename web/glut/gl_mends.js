@@ -1,8 +1,6 @@
-// Fixed-function GL that emscripten's emulation lacks or gets wrong, as the viewer's
-// high contrast picture uses it. glPushAttrib keeps what that picture changes, for the groups
-// it names: the current colour, the line width, the point size, blending and the
-// scissor test, the blend function and the clear colour. Anything else the bits name is
-// not kept (the viewer changes nothing else inside a push).
+// Fixed-function GL that emscripten's emulation lacks, gets wrong or draws slowly, as the
+// viewer uses it: its glBegin/glEnd blocks held back and drawn together, wide lines,
+// glPushAttrib and glPopAttrib, and colours within a block.
 mergeInto(LibraryManager.library, {
   // The emulation draws every glBegin/glEnd block by itself: a buffer upload, a program
   // and its attributes set up and taken down, a draw call. The viewer's picture is
@@ -20,8 +18,10 @@ mergeInto(LibraryManager.library, {
 
   // held: the blocks' batches in the order they began; each has its mode, the block's
   // layout (which attributes, where), the colour (null when the vertices have theirs),
-  // and its 32-bit words as the emulation lays them out.
-  $heldBlocks: {held: [], drawing: false, lineWidth: 1, layouts: {}, lists: null, scratch: null, ended: {}},
+  // and its 32-bit words as the emulation lays them out. lineWidth: the width set last;
+  // the rest is kept from one block to the next (endedBlock, glBegin).
+  $heldBlocks: {held: [], drawing: false, lineWidth: 1, layouts: {}, lists: null, scratch: null,
+                ended: {}},
 
   $drawHeld__deps: ['$heldBlocks', '$plainBegin', '$plainEnd', '$GLImmediate', '$withoutMatrices'],
   $drawHeld: function() {
@@ -294,6 +294,10 @@ mergeInto(LibraryManager.library, {
     GLctx.lineWidth(width);
   },
 
+  // glPushAttrib keeps what the high contrast picture changes, for the groups it names:
+  // the current colour, the line width, the point size, blending and the scissor test,
+  // the blend function and the clear colour. Anything else the bits name is not kept
+  // (the viewer changes nothing else inside a push).
   $attribStack: [],
 
   glPushAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation'],
@@ -312,7 +316,8 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  glPopAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation', '$heldBlocks', 'glEnable', 'glDisable'],
+  glPopAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation', '$heldBlocks', 'glEnable',
+                      'glDisable'],
   glPopAttrib: function() {
     var kept = attribStack.pop();
     if (!kept) return;
@@ -400,7 +405,8 @@ mergeInto(LibraryManager.library, {
 // calls themselves, and the calls that only ask.
 (function() {
   var library = LibraryManager.library;
-  var ownOrAsking = /^(glBegin|glEnd|glVertex.*|glColor.*|glPointSize|glLineWidth|glGet.*|glIs.*|gluProject|gluUnProject)$/;
+  var ownOrAsking = new RegExp('^(glBegin|glEnd|glVertex.*|glColor.*|glPointSize|glLineWidth|' +
+                               'glGet.*|glIs.*|gluProject|gluUnProject)$');
   Object.keys(library).forEach(function(name) {
     if (!/^glu?[A-Z][A-Za-z0-9]*$/.test(name) || ownOrAsking.test(name)) return;
     if (typeof library[name] !== 'function' && typeof library[name] !== 'string') return;

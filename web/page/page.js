@@ -52,8 +52,8 @@
   // that no context is made only to ask; none means the browser gives the page no WebGL.
   function pictureContext() {
     try {
-      return !!Module['createContext'](canvas, true, true,
-                                       {antialias: false, alpha: false, depth: true, stencil: false});
+      var attributes = {antialias: false, alpha: false, depth: true, stencil: false};
+      return !!Module['createContext'](canvas, true, true, attributes);
     } catch (e) {
       return false;
     }
