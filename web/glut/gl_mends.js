@@ -300,24 +300,55 @@ mergeInto(LibraryManager.library, {
   // (the viewer changes nothing else inside a push).
   $attribStack: [],
 
-  glPushAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation'],
+  // What the push keeps, as last set here: asking WebGL for it (getParameter) waits for
+  // the browser's GPU process, some 3 ms a frame of the replay on a busy machine. null:
+  // not set yet, asked once.
+  $knownState: {scissorBox: null, blendFunc: null, clearColour: null},
+  glScissor__deps: ['$knownState'],
+  glScissor: function(x, y, width, height) {
+    knownState.scissorBox = [x, y, width, height];
+    GLctx.scissor(x, y, width, height);
+  },
+  glBlendFunc__deps: ['$knownState'],
+  glBlendFunc: function(source, destination) {
+    knownState.blendFunc = [source, destination];
+    GLctx.blendFunc(source, destination);
+  },
+  glClearColor__deps: ['$knownState'],
+  glClearColor: function(r, g, b, a) {
+    knownState.clearColour = [r, g, b, a];
+    GLctx.clearColor(r, g, b, a);
+  },
+
+  glPushAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation', '$heldBlocks',
+                       '$knownState'],
   glPushAttrib: function(mask) {
+    if (knownState.scissorBox === null) {
+      knownState.scissorBox = Array.from(GLctx.getParameter(GLctx.SCISSOR_BOX));
+    }
+    if (knownState.blendFunc === null) {
+      knownState.blendFunc = [GLctx.getParameter(GLctx.BLEND_SRC_RGB),
+                              GLctx.getParameter(GLctx.BLEND_DST_RGB)];
+    }
+    if (knownState.clearColour === null) {
+      knownState.clearColour = Array.from(GLctx.getParameter(GLctx.COLOR_CLEAR_VALUE));
+    }
     attribStack.push({
       mask: mask,
       colour: new Float32Array(GLImmediate.clientColor),
-      lineWidth: GLctx.getParameter(GLctx.LINE_WIDTH),
+      lineWidth: heldBlocks.lineWidth,
       pointSize: GLEmulation.pointSize,
       blend: GLctx.isEnabled(GLctx.BLEND),
       scissor: GLctx.isEnabled(GLctx.SCISSOR_TEST),
-      scissorBox: GLctx.getParameter(GLctx.SCISSOR_BOX),
-      blendSrc: GLctx.getParameter(GLctx.BLEND_SRC_RGB),
-      blendDst: GLctx.getParameter(GLctx.BLEND_DST_RGB),
-      clearColour: GLctx.getParameter(GLctx.COLOR_CLEAR_VALUE),
+      scissorBox: knownState.scissorBox,
+      blendSrc: knownState.blendFunc[0],
+      blendDst: knownState.blendFunc[1],
+      clearColour: knownState.clearColour,
     });
   },
 
-  glPopAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation', '$heldBlocks', 'glEnable',
-                      'glDisable'],
+  glPopAttrib__deps: ['$attribStack', '$GLImmediate', '$GLEmulation', '$heldBlocks', '$knownState',
+                      'glEnable', 'glDisable'],
   glPopAttrib: function() {
     var kept = attribStack.pop();
     if (!kept) return;
@@ -340,9 +371,12 @@ mergeInto(LibraryManager.library, {
     }
     if (mask & 0x00080000 /* GL_SCISSOR_BIT */) {
       GLctx.scissor(kept.scissorBox[0], kept.scissorBox[1], kept.scissorBox[2], kept.scissorBox[3]);
+      knownState.scissorBox = kept.scissorBox;
     }
     if (mask & 0x00004000 /* GL_COLOR_BUFFER_BIT */) {
       GLctx.blendFunc(kept.blendSrc, kept.blendDst);
+      knownState.blendFunc = [kept.blendSrc, kept.blendDst];
+      knownState.clearColour = kept.clearColour;
       GLctx.clearColor(kept.clearColour[0], kept.clearColour[1], kept.clearColour[2],
                        kept.clearColour[3]);
     }
