@@ -1067,10 +1067,13 @@ test('a live drag of a 100-vertex polygon: frames a second and the run in place'
   let at = await overPixel(page, start.x, start.y);
   await page.mouse.move(at.x, at.y);
   await page.mouse.down();
+  // One input event a step: the canvas's place is read once, so that the drag measures
+  // the page rather than round trips to the browser.
+  const box = await (await page.$('#canvas')).boundingBox();
   const before = await page.evaluate(() => [window.triangulatePage.frames, performance.now()]);
   for (let i = 1; i <= 300; ++i) {
-    at = await overPixel(page, start.x - i % 120, start.y + (i % 60));
-    await page.mouse.move(at.x, at.y);
+    const x = start.x - i % 120, y = start.y + (i % 60);
+    await page.mouse.move(box.x + (x + 0.5) * box.width / WIDTH, box.y + (y + 0.5) * box.height / HEIGHT);
   }
   const after = await page.evaluate(() => [window.triangulatePage.frames, performance.now()]);
   await page.mouse.up();
@@ -1794,6 +1797,166 @@ test('a pen in edit mode: a tap adds one vertex, a long press removes one', {ski
   values = await pen(0, 4, 900);
   assert.deepEqual(values.slice(0, 7), ['5', '4', '4', '2', '1', '4', '0'], 'the third is gone');
   assert.deepEqual(page.warnings, []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// ---- Fast where a student waits: the page's frame, its DOM, its first picture, a still page
+
+// What the page shows after each row's keys, on the star: the default picture, high
+// contrast, the replay's steps with and without it, labels, a selected vertex, edit mode.
+const PICTURE_STATES = [
+  ['the default picture', []],
+  ['high contrast', ['k']],
+  ['labels', ['l']],
+  ['the replay\'s third step', ['ArrowRight', 'ArrowRight', 'ArrowRight']],
+  ['the third step in high contrast, a vertex selected', ['ArrowRight', 'ArrowRight', 'ArrowRight', 'k', 'Tab']],
+  ['the finished step with labels', ['End', 'l']],
+  ['the finished step in high contrast', ['End', 'k']],
+  ['edit mode', ['e']],
+];
+
+test('the GL stand-in draws its held blocks together with the pixels of each block alone', async () => {
+  for (const [name, keys] of PICTURE_STATES) {
+    const page = await open(commaAddress(example('star.txt')));
+    for (const key of keys) {
+      await pressKey(page, key);
+    }
+    const drawn = async (alone) => {
+      await page.evaluate((alone) => {
+        Module.eachBlockAlone = alone;
+      }, alone);
+      await pressKey(page, 'x');  // bound to nothing: a frame all the same
+      return canvasPixels(page);
+    };
+    const together = await drawn(false);
+    assertSamePicture(together, await drawn(true), name);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+// The page's animation frames asked for, counted from before its script runs.
+async function openCountingFrames(hash) {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error));
+  await page.evaluateOnNewDocument(() => {
+    const ask = window.requestAnimationFrame.bind(window);
+    window.framesAsked = 0;
+    window.requestAnimationFrame = (callback) => {
+      ++window.framesAsked;
+      return ask(callback);
+    };
+  });
+  await page.goto(pathToFileURL(PAGE).href + hash);
+  await settle(page);
+  return page;
+}
+
+test('a still page asks the browser for no animation frame; a key asks for one', async () => {
+  const page = await openCountingFrames(commaAddress(example('pentagon.txt')));
+  const asked = () => page.evaluate(() => window.framesAsked);
+  const before = await asked();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(await asked(), before, 'frames asked for in half a second of stillness');
+  const frames = (await pageState(page)).frames;
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press('x');
+  await page.waitForFunction((frames) => window.triangulatePage.frames > frames, {timeout: 5000},
+                             frames);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// A 100-vertex star (radii 10 and 9 about (10, 10)) as an address.
+function starValues() {
+  const values = ['100'];
+  for (let i = 0; i < 100; ++i) {
+    const angle = 2 * Math.PI * i / 100, r = i % 2 ? 9 : 10;
+    values.push((10 + r * Math.cos(angle)).toFixed(2), (10 + r * Math.sin(angle)).toFixed(2));
+  }
+  return values;
+}
+
+test('a drag step changes only the console lines and table cells whose text changed', async () => {
+  const page = await open('#' + starValues().join(','));
+  await pressKey(page, 'e');
+  const shown = () => page.evaluate(() => ({
+    console: document.getElementById('konzola').textContent,
+    table: [...document.querySelectorAll('#koraci tbody tr')].map(
+        (row) => [...row.cells].map((cell) => cell.textContent).join('\t')),
+    nodes: document.getElementById('konzola').childNodes.length +
+        document.querySelectorAll('#koraci td').length,
+  }));
+  const before = await shown();
+  await page.evaluate(() => {
+    window.touched = new Set();
+    window.observer = new MutationObserver((records) => records.forEach((r) => {
+      window.touched.add(r.target);
+      r.addedNodes.forEach((n) => window.touched.add(n));
+    }));
+    for (const id of ['konzola', 'koraci']) {
+      window.observer.observe(document.getElementById(id),
+                              {childList: true, characterData: true, subtree: true});
+    }
+  });
+  const start = await pixelOf(page, 20, 10);
+  const at = await overPixel(page, start.x, start.y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.mouse.move(at.x - 3, at.y + 2);
+  await page.mouse.up();
+  await settle(page);
+  const touched = await page.evaluate(() => window.touched.size);
+  const after = await shown();
+  assert.notEqual(after.console, before.console, 'the drag changed the console text');
+  assert.ok(touched > 0 && touched < after.nodes / 10,
+            `${touched} of ${after.nodes} console pieces and cells touched`);
+  // The same text as a fresh load of the address the drag left.
+  await page.evaluate(() => document.activeElement?.blur());
+  await page.keyboard.press('e');  // the edit is done: the address holds it
+  const fresh = await open(await page.evaluate(() => location.hash));
+  const want = await fresh.evaluate(() => ({
+    console: document.getElementById('konzola').textContent,
+    table: [...document.querySelectorAll('#koraci tbody tr')].map(
+        (row) => [...row.cells].map((cell) => cell.textContent).join('\t')),
+  }));
+  assert.equal(after.console, want.console);
+  assert.deepEqual(after.table, want.table);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+  await fresh.close();
+});
+
+// The runs of pixels other than the background down the picture's middle column.
+function columnRuns(picture, x) {
+  const at = (y) => picture.rgb.subarray(3 * (y * picture.width + x), 3 * (y * picture.width + x) + 3);
+  const background = [...picture.rgb.subarray(0, 3)].join();
+  const runs = [];
+  let run = 0;
+  for (let y = 0; y < picture.height; ++y) {
+    if ([...at(y)].join() !== background) {
+      ++run;
+    } else if (run > 0) {
+      runs.push(run);
+      run = 0;
+    }
+  }
+  return runs;
+}
+
+test('high contrast draws the page\'s lines three pixels wide, as the desktop does', async () => {
+  const page = await open(commaAddress(example('square.txt')));
+  const x = WIDTH / 2 + 7;  // through the top and bottom edges and the diagonal, off the dots
+  const thin = columnRuns(await canvasPixels(page), x);
+  await pressKey(page, 'k');
+  const wide = columnRuns(await canvasPixels(page), x);
+  assert.equal(thin.length, 3, `the default picture's lines down the column: ${thin}`);
+  assert.ok(thin.every((run) => run <= 2), `${thin}`);
+  assert.equal(wide.length, 3, `the wide lines down the column: ${wide}`);
+  assert.ok(wide.every((run) => run >= 3 && run <= 4), `${wide}`);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -1,12 +1,15 @@
-// The page's frame pacing: the idle call already comes once per animation frame
-// (web/glut/glut_mends.js), as often as the browser shows frames, and draws when the
-// picture may have changed; the canvas keeps showing the last frame meanwhile. There
-// is no X connection to watch and no software renderer to tune.
+// The page's frame pacing: the idle call comes on the next animation frame after the
+// picture may have changed, and only then (pageAskFrame, web/glut/glut_mends.js); the
+// canvas keeps showing the last frame meanwhile. There is no X connection to watch and
+// no software renderer to tune.
 #include "viewer/pacing/pacing_gl.h"
 
 #include <GL/freeglut.h>
 
 #include "viewer/pacing/frame_timing.h"
+
+// The next animation frame runs the idle call (the frame), once however often asked.
+extern "C" void pageAskFrame();
 
 namespace {
 
@@ -32,10 +35,12 @@ void useNoRasterThreads() {}
 void startFramePacing() {
   paced = true;
   redraw.markChanged();
+  pageAskFrame();
 }
 
 void markPictureChanged() {
   redraw.markChanged();
+  pageAskFrame();
 }
 
 bool frameDue() {

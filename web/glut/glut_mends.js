@@ -75,19 +75,25 @@ mergeInto(LibraryManager.library, {
       'GLUT.onKeyup = keysOutsideFields(GLUT.onKeyup);',
 
   // Its idle callback runs on a 4 ms timer, drawing some 170 frames a second that the
-  // screen never shows; once per animation frame is as often as the display refreshes.
-  glutIdleFunc__deps: ['$GLUT'],
-  glutIdleFunc: function(func) {
-    function callback() {
+  // screen never shows. Here it runs on the next animation frame after the program asks
+  // for one (pageAskFrame, when the picture may have changed), and only then: a page
+  // that nothing changes asks the browser for no frame at all.
+  $idleFrame: {asked: false},
+  pageAskFrame__deps: ['$GLUT', '$idleFrame'],
+  pageAskFrame: function() {
+    if (idleFrame.asked || !GLUT.idleFunc) return;
+    idleFrame.asked = true;
+    requestAnimationFrame(function() {
+      idleFrame.asked = false;
       if (GLUT.idleFunc) {
         {{{ makeDynCall('v', 'GLUT.idleFunc') }}}();
-        requestAnimationFrame(callback);
       }
-    }
-    if (!GLUT.idleFunc) {
-      requestAnimationFrame(callback);
-    }
+    });
+  },
+  glutIdleFunc__deps: ['$GLUT', 'pageAskFrame'],
+  glutIdleFunc: function(func) {
     GLUT.idleFunc = func;
+    _pageAskFrame();
   },
 
   // freeglut's way out of the event loop, which emscripten's GLUT lacks: the program
@@ -103,8 +109,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // A frame is complete when the program swaps; the page counts them (the browser
-  // presents the canvas by itself).
+  // presents the canvas by itself). What the GL stand-in held back is drawn first.
+  glutSwapBuffers__deps: ['$drawHeld'],
   glutSwapBuffers: function() {
+    drawHeld();
     if (Module['onFrame']) {
       Module['onFrame']();
     }

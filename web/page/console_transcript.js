@@ -62,17 +62,51 @@ var consoleTranscript = function(state) {
     }
   }
 
+  // The box shows the transcript on the next animation frame, however many runs came
+  // before it, and changes only the pieces whose text changed: a drag step changes the
+  // few values of the vertex it moved, not the box's hundreds of lines.
+  var shownPieces = [];  // {text, error, node} as the box shows them
+  var showAsked = false;
+
   function showTranscript() {
-    consoleView.replaceChildren();
-    transcript.pieces.forEach(function(piece) {
-      if (piece.error) {
-        var span = document.createElement('span');
-        span.className = 'greska';
-        span.textContent = piece.text;
-        consoleView.appendChild(span);
-      } else {
-        consoleView.appendChild(document.createTextNode(piece.text));
+    if (!showAsked) {
+      showAsked = true;
+      requestAnimationFrame(showPieces);
+    }
+  }
+
+  function pieceNode(piece) {
+    if (!piece.error) {
+      return document.createTextNode(piece.text);
+    }
+    var span = document.createElement('span');
+    span.className = 'greska';
+    span.textContent = piece.text;
+    return span;
+  }
+
+  function showPieces() {
+    showAsked = false;
+    var pieces = transcript.pieces;
+    pieces.forEach(function(piece, i) {
+      var shown = shownPieces[i];
+      if (shown && shown.error === piece.error) {
+        if (shown.text !== piece.text) {
+          shown.node.textContent = piece.text;
+          shown.text = piece.text;
+        }
+        return;
       }
+      var node = pieceNode(piece);
+      if (shown) {
+        consoleView.replaceChild(node, shown.node);
+      } else {
+        consoleView.appendChild(node);
+      }
+      shownPieces[i] = {text: piece.text, error: piece.error, node: node};
+    });
+    shownPieces.splice(pieces.length).forEach(function(shown) {
+      consoleView.removeChild(shown.node);
     });
   }
 
@@ -97,6 +131,7 @@ var consoleTranscript = function(state) {
   function clearTranscript() {
     beginRun('');
     consoleView.replaceChildren();
+    shownPieces = [];  // nothing shown: the next run's pieces are all new
   }
 
   return {

@@ -47,16 +47,13 @@
     }
   }
 
-  // Whether the browser gives the page a WebGL context at all; asked on a canvas of its
-  // own, so that the picture's canvas gets its context as the program asks for it.
-  function hasWebGL() {
+  // The picture's own context, made now as its window asks for it (RGBA, double-buffered,
+  // with depth, no antialiasing; emscripten's GLUT then takes the one the canvas has), so
+  // that no context is made only to ask; none means the browser gives the page no WebGL.
+  function pictureContext() {
     try {
-      var gl = document.createElement('canvas').getContext('webgl');
-      var lose = gl && gl.getExtension('WEBGL_lose_context');
-      if (lose) {
-        lose.loseContext();
-      }
-      return !!gl;
+      var attributes = {antialias: false, alpha: false, depth: true, stencil: false};
+      return !!Module['createContext'](canvas, true, true, attributes);
     } catch (e) {
       return false;
     }
@@ -152,7 +149,27 @@
   Module['stderr'] = terminal.viewerStderr;
   Module['canvas'] = canvas;
   Module['noInitialRun'] = true;
+  var contextAsked = false;
+  function askContext() {
+    if (contextAsked) {
+      return;
+    }
+    contextAsked = true;
+    state.webGL = pictureContext();
+    if (!state.webGL) {
+      canvas.hidden = true;
+      editButton.disabled = true;
+      noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne može ' +
+          'nacrtati (WebGL je isključen ili ga računalo nema). Konzolni dio programa ipak se ' +
+          'izvrsava: njegov ispis je u okviru Konzola.';
+      noWebGLView.hidden = false;
+    }
+  }
+  // The context is made once the page's script has run, while the program's code is still
+  // being compiled.
+  queueMicrotask(askContext);
   Module['onRuntimeInitialized'] = function() {
+    askContext();
     ready = true;
     whenReady.splice(0).forEach(function(task) {
       task();
@@ -221,14 +238,5 @@
     event.preventDefault();
   }, {passive: false});
 
-  state.webGL = hasWebGL();
-  if (!state.webGL) {
-    canvas.hidden = true;
-    editButton.disabled = true;
-    noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne može ' +
-        'nacrtati (WebGL je isključen ili ga računalo nema). Konzolni dio programa ipak se ' +
-        'izvrsava: njegov ispis je u okviru Konzola.';
-    noWebGLView.hidden = false;
-  }
   polygons.runAddress();
 })();

@@ -5,25 +5,55 @@ var stepTable = function(program) {
   // The replay step marked in the table (-1: none), or null when the table is new.
   var markedStep = null;
 
+  // The table is shown on the next animation frame, however many runs came before it,
+  // and only the cells whose text changed are written: a drag step changes a few
+  // numbers, not the table's hundreds of cells.
+  var shownFields = [];  // each row's fields as the table shows them
+  var showAsked = false;
+  var lines = [];  // the latest run's rows, read as it ends
+
   function showStepTable() {
-    stepRows.replaceChildren();
-    markedStep = null;
-    if (program.shownValues() === null) {
-      return;
+    lines = [];
+    if (program.shownValues() !== null) {
+      lines = UTF8ToString(Module['_pageStepTable']()).split('\n').filter(Boolean);
     }
-    var text = UTF8ToString(Module['_pageStepTable']());
-    text.split('\n').filter(Boolean).forEach(function(line, step) {
-      var row = document.createElement('tr');
-      line.split('\t').forEach(function(field) {
-        var cell = document.createElement('td');
-        cell.textContent = field;
-        row.appendChild(cell);
-      });
-      row.addEventListener('click', function() {
-        Module['_pageShowStep'](step);
-      });
-      stepRows.appendChild(row);
+    if (!showAsked) {
+      showAsked = true;
+      requestAnimationFrame(showRows);
+    }
+  }
+
+  function newRow(step) {
+    var row = document.createElement('tr');
+    row.addEventListener('click', function() {
+      Module['_pageShowStep'](step);
     });
+    stepRows.appendChild(row);
+    return row;
+  }
+
+  function showRows() {
+    showAsked = false;
+    markedStep = null;
+    lines.forEach(function(line, step) {
+      var fields = line.split('\t');
+      var row = stepRows.rows[step] || newRow(step);
+      var shown = shownFields[step] || [];
+      fields.forEach(function(field, i) {
+        var cell = row.cells[i] || row.appendChild(document.createElement('td'));
+        if (shown[i] !== field) {
+          cell.textContent = field;
+        }
+      });
+      while (row.cells.length > fields.length) {
+        row.deleteCell(-1);
+      }
+      shownFields[step] = fields;
+    });
+    while (stepRows.rows.length > lines.length) {
+      stepRows.deleteRow(-1);
+    }
+    shownFields.length = lines.length;
     markStep();
   }
 
@@ -34,7 +64,10 @@ var stepTable = function(program) {
     }
     markedStep = step;
     Array.prototype.forEach.call(stepRows.rows, function(row, i) {
-      row.className = i === step ? 'tekuci' : '';
+      var name = i === step ? 'tekuci' : '';
+      if (row.className !== name) {
+        row.className = name;
+      }
     });
   }
 
@@ -57,6 +90,8 @@ var stepTable = function(program) {
 
   // No rows (refused input), until a polygon runs.
   function clearTable() {
+    lines = [];  // a table still to be shown from the run before shows nothing
+    shownFields = [];
     stepRows.replaceChildren();
     markedStep = null;
   }
