@@ -16,6 +16,7 @@
 #include "tests/support/files.h"
 #include "tests/support/window/viewer_fixture.h"
 #include "tests/support/window/x_session.h"
+#include "viewer/picture/png_name.h"
 
 namespace {
 
@@ -169,6 +170,22 @@ TEST_F(Svg, NamesFollowThePicturesAndAFolderGoneIsSaid) {
   key(XK_s);
   EXPECT_TRUE(
       errorSays("triangulate: slika nije spremljena (triangulate-1.svg): mapa vise ne postoji\n"))
+      << program_->errorOutput();
+  EXPECT_TRUE(program_->running());
+}
+
+// Every SVG name taken (empty files; the PNG names are all free): the message names the
+// SVGs, the kind s saves.
+TEST_F(Svg, EveryNameTakenNamesTheSvgs) {
+  Folder folder("svg-full");
+  for (int n = 1; n <= MAX_PICTURE_NUMBER; ++n) {
+    folder.make("triangulate-" + std::to_string(n) + ".svg", "");
+  }
+  open(example("pentagon.txt"), folder.path());
+  key(XK_s);
+  EXPECT_TRUE(
+      errorSays("triangulate: slika nije spremljena (triangulate-99999.svg): sva imena "
+                "od triangulate-1.svg dalje su zauzeta\n"))
       << program_->errorOutput();
   EXPECT_TRUE(program_->running());
 }

@@ -3,13 +3,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "viewer/picture/png_name.h"
+
 namespace {
 
 const std::string PREFIX = "triangulate: ";
 
 }  // namespace
 
-std::string whyNotSaved(int error) {
+std::string whyNotSaved(int error, const std::string& extension) {
   switch (error) {
     case ENOENT:
       return "mapa vise ne postoji";
@@ -21,7 +23,7 @@ std::string whyNotSaved(int error) {
     case ENOSPC:
       return "na disku nema mjesta";
     case EEXIST:
-      return "sva imena od triangulate-1.png dalje su zauzeta";
+      return "sva imena od " + pictureName(1, extension) + " dalje su zauzeta";
     default:
       return std::strerror(error);
   }
@@ -58,7 +60,9 @@ std::string pictureSaved(const std::string& name) {
 }
 
 std::string pictureNotSaved(const std::string& name, int error) {
-  return pictureNotSaved(name, whyNotSaved(error));
+  const std::size_t dot = name.rfind('.');
+  return pictureNotSaved(name,
+                         whyNotSaved(error, dot == std::string::npos ? ".png" : name.substr(dot)));
 }
 
 std::string pictureNotSaved(const std::string& name, const std::string& why) {

@@ -9,10 +9,12 @@
 std::string pictureSaved(const std::string& name);
 
 // Why a picture could not be made or written, in the user's words for the usual reasons
-// (error is an errno value), the system's otherwise.
-std::string whyNotSaved(int error);
+// (error is an errno value), the system's otherwise. Every name taken names the first
+// one of the kind being saved: triangulate-1.png, or with the extension given.
+std::string whyNotSaved(int error, const std::string& extension = ".png");
 
-// "triangulate: slika nije spremljena (NAME): WHY", why as whyNotSaved tells error.
+// "triangulate: slika nije spremljena (NAME): WHY", why as whyNotSaved tells error for
+// a picture of NAME's kind (its extension).
 std::string pictureNotSaved(const std::string& name, int error);
 std::string pictureNotSaved(const std::string& name, const std::string& why);
 

@@ -26,6 +26,10 @@ TEST(PictureMessages, SayWhyInTheUsersWords) {
               std::string("triangulate: slika nije spremljena (triangulate-3.png): ") + c.why)
         << c.name;
   }
+  // s saves SVGs under names of their own: all taken, the message names the first SVG.
+  EXPECT_EQ(pictureNotSaved("triangulate-99999.svg", EEXIST),
+            "triangulate: slika nije spremljena (triangulate-99999.svg): sva imena od "
+            "triangulate-1.svg dalje su zauzeta");
   EXPECT_EQ(pictureSaved("triangulate-1.png"), "triangulate: slika spremljena: triangulate-1.png");
 }
 
