@@ -23,6 +23,7 @@ std::string verdictLine(const TriangulationRecord& record, int pass, int vertex)
 void forget(PredictionState& state, int pass) {
   state.answered[pass] = false;
   state.answer[pass] = 0;
+  state.right[pass] = false;
 }
 
 // Space: from an answer (or a pass that asks nothing) to the next question, from the
@@ -126,7 +127,7 @@ PredictionScore predictionScore(const TriangulationRecord& record, const Predict
   for (int k = 0; k < passCount(record); ++k) {
     if (state.answered[k]) {
       ++score.asked;
-      score.right += state.answer[k] == rightAnswer(record, k) ? 1 : 0;
+      score.right += state.right[k] ? 1 : 0;
     }
   }
   return score;
@@ -160,18 +161,22 @@ std::vector<std::string> predictionCaption(const TriangulationRecord& record,
     }
   }
   lines.push_back("pitanje " + std::to_string(state.pass + 1) + " od " +
-                  std::to_string(askedCount(record)));
+                  std::to_string(state.questions));
   return lines;
 }
 
 bool answerPrediction(int vertex, const TriangulationRecord& record, PredictionState& state,
                       ReplayState& replay) {
-  if (!state.active || state.onScore(record) || state.isAnswered() ||
-      rightAnswer(record, state.pass) < 0 || !tableBeforePass(record, state.pass).holds(vertex)) {
+  if (!state.active || state.onScore(record) || state.isAnswered()) {
+    return false;
+  }
+  const int right = rightAnswer(record, state.pass);
+  if (right < 0 || !tableBeforePass(record, state.pass).holds(vertex)) {
     return false;
   }
   state.answered[state.pass] = true;
   state.answer[state.pass] = vertex;
+  state.right[state.pass] = vertex == right;
   state.selected = -1;
   showPrediction(record, state, replay);
   return true;
@@ -182,6 +187,7 @@ bool applyPredictionAction(KeyAction action, const TriangulationRecord& record,
   if (action == KeyAction::PREDICTION_START) {
     state = PredictionState{};
     state.active = true;
+    state.questions = askedCount(record);
     showPrediction(record, state, replay);
     return true;
   }

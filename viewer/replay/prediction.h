@@ -20,9 +20,14 @@ struct PredictionState {
   bool active = false;
   int pass = 0;       // the pass asked (0, 1, ...); the record's pass count: the score
   int selected = -1;  // Tab's choice on the pass asked, not yet given as the answer
-  // answered[k]: whether pass k has been answered, and with which vertex.
+  // answered[k]: whether pass k has been answered, with which vertex, and whether that
+  // was the pass's cut. The score and the count of questions are kept here as the
+  // answers come (the page asks for the score on every frame, and the right answer of
+  // a pass rebuilds the table from the record).
   bool answered[RECORD_ENTRIES] = {};
   int answer[RECORD_ENTRIES] = {};
+  bool right[RECORD_ENTRIES] = {};
+  int questions = 0;  // the passes that find an ear, counted as the mode starts
 
   bool onScore(const TriangulationRecord& record) const;
   bool isAnswered() const;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -363,6 +365,108 @@ TEST(Prediction, TheViewShowsTheQuestionThenTheAnswer) {
   replay.step = FIRST_PASS_STEP;
   const ReplayView plain{kept, record, replay, false, false, nullptr};
   EXPECT_EQ(plain.caption(1024, font)[0], "prolaz 1: preskocena temena 0, uho 1");
+}
+
+// The score and the questions' count as the record gives them: every answer right if it
+// is the pass's right answer, every pass with an ear a question.
+PredictionScore scoreFromRecord(const TriangulationRecord& record, const PredictionState& state) {
+  PredictionScore score;
+  for (int k = 0; k < passCount(record); ++k) {
+    if (state.answered[k]) {
+      ++score.asked;
+      score.right += state.answer[k] == rightAnswer(record, k) ? 1 : 0;
+    }
+  }
+  return score;
+}
+
+// The mode keeps its score and its count of questions as the answers come: the same
+// as the record gives them after every key of random walks (answers right and wrong,
+// Backspace, z afresh), and cheap enough for the page, which asks for the score on
+// every frame: with all 97 questions of a 100-gon answered, recomputed from the record
+// it took about a millisecond a call unoptimised.
+TEST(Prediction, TheScoreKeptAsTheAnswersComeIsTheRecords) {
+  const auto walk = [](const std::string& name, unsigned seed) {
+    SCOPED_TRACE(name);
+    const TriangulationRecord& record = triangulationRecord;
+    std::mt19937 rng(seed);
+    PredictionState state;
+    ReplayState replay;
+    for (int key = 0; key < 400 && !testing::Test::HasFailure(); ++key) {
+      const unsigned pick = rng() % 10;
+      if (pick == 0) {
+        applyPredictionAction(KeyAction::PREDICTION_START, record, state, replay);
+      } else if (pick == 1) {
+        applyPredictionAction(KeyAction::REPLAY_BACK, record, state, replay);
+      } else if (pick < 6) {
+        const int right = rightAnswer(record, state.pass);
+        answerPrediction(rng() % 2 == 0 ? right : static_cast<int>(rng() % 8), record, state,
+                         replay);
+      } else if (!state.onScore(record)) {
+        applyPredictionAction(KeyAction::REPLAY_FORWARD, record, state, replay);
+      }
+      if (!state.active) {
+        continue;
+      }
+      const PredictionScore kept = predictionScore(record, state),
+                            want = scoreFromRecord(record, state);
+      EXPECT_EQ(kept.right, want.right) << "key " << key;
+      EXPECT_EQ(kept.asked, want.asked) << "key " << key;
+      int questions = 0;
+      for (int k = 0; k < passCount(record); ++k) {
+        questions += rightAnswer(record, k) >= 0 ? 1 : 0;
+      }
+      const std::vector<std::string> lines = predictionCaption(record, state);
+      if (rightAnswer(record, state.pass) >= 0) {  // a question, not the score
+        EXPECT_EQ(lines.back(),
+                  "pitanje " + std::to_string(state.pass + 1) + " od " + std::to_string(questions));
+      }
+    }
+  };
+  runOn(PENTAGON_INPUT);
+  walk("the pentagon", 1);
+  runOn(example("cut-before.txt"));
+  walk("cut-before.txt", 2);
+  for (unsigned seed = 1; seed <= 10; ++seed) {
+    std::mt19937 rng(seed);
+    std::vector<Point> points(3 + rng() % 12);
+    for (Point& p : points) {
+      p = Point(static_cast<float>(rng() % 6), static_cast<float>(rng() % 6));
+    }
+    triangulate(points);
+    walk("grid polygon, seed " + std::to_string(seed), seed);
+  }
+
+  std::string input = "100\n";
+  for (int k = 0; k < 100; ++k) {
+    const double angle = 2 * M_PI * k / 100;
+    input += std::to_string(std::lround(1000 * std::cos(angle))) + " " +
+             std::to_string(std::lround(1000 * std::sin(angle))) + "\n";
+  }
+  runOn(input);
+  const TriangulationRecord& record = triangulationRecord;
+  PredictionState state;
+  ReplayState replay;
+  applyPredictionAction(KeyAction::PREDICTION_START, record, state, replay);
+  for (int k = 0; k < passCount(record); ++k) {
+    answerPrediction(k % 3, record, state, replay);
+    applyPredictionAction(KeyAction::REPLAY_FORWARD, record, state, replay);
+  }
+  ASSERT_TRUE(state.onScore(record));
+  const PredictionScore want = scoreFromRecord(record, state);
+  ASSERT_EQ(want.asked, 97);
+  constexpr int CALLS = 100;
+  const auto start = std::chrono::steady_clock::now();
+  int right = 0;
+  for (int call = 0; call < CALLS; ++call) {
+    right += predictionScore(record, state).right;
+  }
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(right, CALLS * want.right);
+  // Kept in the state it takes about a microsecond; a wide margin for a busy machine and
+  // the sanitizers.
+  EXPECT_LT(ms / CALLS, 0.05) << "ms a call";
 }
 
 }  // namespace
