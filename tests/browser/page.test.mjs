@@ -1960,3 +1960,41 @@ test('high contrast draws the page\'s lines three pixels wide, as the desktop do
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// ---- Where the features meet: the prediction mode, the handouts and the play beside a
+// refused input, the step controls and the table.
+
+const PREDICTION_QUESTION =
+    'koje teme ce biti odrezano sljedece? (Tab ili klik, Enter za odgovor)';
+
+// A refused input leaves nothing of the polygon before it: the buttons that would ask its
+// questions, save its picture or print its replay wait with the step controls.
+test('after a refused input Pogodi uho, Preuzmi SVG and Ispis wait until a polygon runs', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const buttons = () => page.evaluate(() => ['pogodi', 'preuzmi-svg', 'ispis'].map(
+      (id) => document.getElementById(id).disabled));
+  assert.deepEqual(await buttons(), [false, false, false]);
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2,5 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  assert.deepEqual(await buttons(), [true, true, true]);
+  for (const id of ['#pogodi', '#preuzmi-svg', '#ispis']) {
+    await page.click(id);
+    await settle(page);
+  }
+  assert.ok(!(await overlayTexts(page)).includes(PREDICTION_QUESTION),
+            'no questions about the polygon before');
+  assert.equal(await page.$eval('#pogadanje', (p) => p.textContent), '');
+  assert.deepEqual(await page.evaluate(() => window.triangulatePage.svgs), []);
+  assert.equal(await page.evaluate(() => window.triangulatePage.printedPages), 0);
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  assert.deepEqual(await buttons(), [false, false, false]);
+  await clickButton(page, 'Pogodi uho');
+  assert.ok((await overlayTexts(page)).includes(PREDICTION_QUESTION));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

@@ -1,13 +1,21 @@
 // A refused input leaves nothing of the polygon before it beside the message: the
 // console box and the step table are emptied, the step controls wait, and the picture
-// is dimmed with the message over it, until an accepted polygon runs.
+// is dimmed with the message over it, until an accepted polygon runs. The buttons that
+// would act on the polygon before (its questions, its picture saved, its replay
+// printed) wait too.
 var refusalView = function(terminal, steps, controls) {
   var veil = document.getElementById('odbijeno-preko');
+  var resultButtons = ['pogodi', 'preuzmi-svg', 'ispis'].map(function(id) {
+    return document.getElementById(id);
+  });
 
   function show(lines) {
     terminal.clearTranscript();
     steps.clearTable();
     controls.enable(false);
+    resultButtons.forEach(function(button) {
+      button.disabled = true;
+    });
     veil.textContent = lines.join('\n');
     veil.hidden = false;
   }
@@ -15,6 +23,9 @@ var refusalView = function(terminal, steps, controls) {
   function hide() {
     veil.hidden = true;
     veil.textContent = '';
+    resultButtons.forEach(function(button) {
+      button.disabled = false;
+    });
   }
 
   return {show: show, hide: hide};
