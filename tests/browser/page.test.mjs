@@ -1998,3 +1998,34 @@ test('after a refused input Pogodi uho, Preuzmi SVG and Ispis wait until a polyg
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// + and - as a student types them: with Shift on a US keyboard (Firefox gives codes of
+// its own for both), unshifted as on a Croatian one (the key's code says =), and on the
+// number pad; ? as Shift+/.
+test('+ and - change the play\'s speed from every keyboard, in both browsers', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const speed = () => page.evaluate(() => Module._pagePlaySpeed());
+  const presses = [
+    [['Shift', 'Equal'], 2], [['Minus'], 1], [['Minus'], 0], [['+'], 1], [['+'], 2],
+    [['NumpadSubtract'], 1], [['NumpadAdd'], 2], [['-'], 1],
+  ];
+  assert.equal(await speed(), 1);
+  for (const [keys, want] of presses) {
+    for (const key of keys) {
+      await page.keyboard.down(key);
+    }
+    for (const key of keys.slice().reverse()) {
+      await page.keyboard.up(key);
+    }
+    await settle(page);
+    assert.equal(await speed(), want, keys.join('+'));
+    assert.equal(await page.$eval('#brzina', (s) => s.value), String(want), 'the speed choice follows');
+  }
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Slash');
+  await page.keyboard.up('Shift');
+  await settle(page);
+  assert.ok((await overlayTexts(page)).includes('tipke i mis (razmaknica: algoritam korak po korak)'));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

@@ -50,11 +50,16 @@ mergeInto(LibraryManager.library, {
   },
   // It reports Backspace and Delete as special keys of its own (120 and 111), which
   // freeglut has not: there they are the characters 8 and 127, as the window's key
-  // table names Backspace.
+  // table names Backspace. And it reads a character from the key's code as a US
+  // keyboard with Chrome's codes has it, so that + and - did nothing in Firefox (codes
+  // 61 and 173) and + unshifted (a Croatian keyboard) came as =: a key that types one
+  // printable ASCII character gives that character, as freeglut gives what X typed.
   $mendedKeydown__deps: ['$Browser'],
   $mendedKeydown: function(handler) {
     return function(event) {
-      var character = {8: 8, 46: 127}[event['keyCode']];
+      var typed = event['key'];
+      var character = typeof typed === 'string' && typed.length === 1 && typed >= ' ' &&
+                      typed <= '~' ? typed.charCodeAt(0) : {8: 8, 46: 127}[event['keyCode']];
       if (character === undefined || event['ctrlKey'] || event['altKey'] || event['metaKey']) {
         handler(event);
         return;
