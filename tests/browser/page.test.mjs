@@ -2029,3 +2029,24 @@ test('+ and - change the play\'s speed from every keyboard, in both browsers', a
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// A play under way when an input is refused stops: the polygon it played is dimmed, its
+// table emptied, and Reproduciraj says so.
+test('a refused input stops the play of the polygon before it', async () => {
+  const page = await open(commaAddress(example('star.txt')));
+  await page.select('#brzina', '2');
+  await clickButton(page, 'Reproduciraj');
+  await page.waitForFunction(() => Module._pageReplayStep() >= 1, {timeout: 5000});
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2,5 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  const step = await page.evaluate(() => Module._pageReplayStep());
+  await new Promise((resolve) => setTimeout(resolve, 1200));  // two steps' time at 2 a second
+  await settle(page);
+  assert.deepEqual(await page.evaluate(() => [Module._pageReplayStep(), Module._pagePlaying()]),
+                   [step, 0]);
+  assert.equal(await page.$eval('#reproduciraj', (b) => b.textContent), 'Reproduciraj');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

@@ -1,8 +1,8 @@
 // A refused input leaves nothing of the polygon before it beside the message: the
-// console box and the step table are emptied, the step controls wait, and the picture
-// is dimmed with the message over it, until an accepted polygon runs. The buttons that
-// would act on the polygon before (its questions, its picture saved, its replay
-// printed) wait too.
+// console box and the step table are emptied, a play stops, the step controls wait,
+// and the picture is dimmed with the message over it, until an accepted polygon runs.
+// The buttons that would act on the polygon before (its questions, its picture saved,
+// its replay printed) wait too.
 var refusalView = function(terminal, steps, controls) {
   var veil = document.getElementById('odbijeno-preko');
   var resultButtons = ['pogodi', 'preuzmi-svg', 'ispis'].map(function(id) {
@@ -12,6 +12,7 @@ var refusalView = function(terminal, steps, controls) {
   function show(lines) {
     terminal.clearTranscript();
     steps.clearTable();
+    controls.stop();
     controls.enable(false);
     resultButtons.forEach(function(button) {
       button.disabled = true;
