@@ -2050,3 +2050,18 @@ test('a refused input stops the play of the polygon before it', async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// Ispis while Pogodi uho asks: the page hides its step table then, the print keeps it.
+test('Ispis during the prediction mode prints the step table too', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await clickButton(page, 'Pogodi uho');
+  assert.equal(await page.$eval('#koraci', (t) => t.hidden), true);
+  const printed = await page.evaluate(() => {
+    window.triangulatePage.preparePrint();
+    const table = document.querySelector('#ispis-stranice .ispis-koraci');
+    return {rows: table.querySelectorAll('tbody tr').length, hidden: table.hidden};
+  });
+  assert.deepEqual(printed, {rows: 6, hidden: false});
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
