@@ -2065,3 +2065,20 @@ test('Ispis during the prediction mode prints the step table too', async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// An edit that leaves too few vertices clears the console box; Ispis's first page, which
+// quotes the console, has nothing of the polygon before either.
+test('Ispis after an edit to two vertices quotes no console text of the polygon before', async () => {
+  const page = await open('#3,0,0,4,0,0,4');
+  await pressKey(page, 'e');
+  await clickPlane(page, 4, 0, {button: 'right'});
+  assert.equal(valuesOfText((await pageState(page)).text)[0], '2');
+  const first = await page.evaluate(() => {
+    window.triangulatePage.preparePrint();
+    const svg = document.querySelector('#ispis-stranice .ispis-stranica svg');
+    return Array.from(svg.querySelectorAll('text'), (t) => t.textContent).join('\n');
+  });
+  assert.doesNotMatch(first, /unesi/, first);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
