@@ -2082,3 +2082,29 @@ test('Ispis after an edit to two vertices quotes no console text of the polygon 
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// Under the veil the keys wait as the buttons do: Space, End, a, z and s do nothing to
+// the polygon before; q still ends the program.
+test('after a refused input the picture\'s keys wait, but q still ends the program', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2,5 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  const frames = (await pageState(page)).frames;
+  for (const key of [' ', 'ArrowRight', 'a', 'z', 's', 'Tab', 'h']) {
+    await pressKey(page, key);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 1200));  // a play would have stepped
+  await settle(page);
+  const state = await pageState(page);
+  assert.deepEqual(
+      await page.evaluate(() => [Module._pageReplayStep(), Module._pagePlaying()]), [-1, 0]);
+  assert.deepEqual(await overlayTexts(page), []);
+  assert.deepEqual([state.frames, state.svgs], [frames, []], 'nothing drawn, nothing saved');
+  assert.equal(await page.$eval('#pogadanje', (p) => p.textContent), '');
+  await pressKey(page, 'q');
+  assert.equal((await pageState(page)).ended, true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

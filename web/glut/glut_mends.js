@@ -24,11 +24,17 @@ mergeInto(LibraryManager.library, {
   },
   // Its key handlers listen on the whole page and take every key they know, so that
   // nothing could be typed into the text area once the program listens for keys. The
-  // program gets the keys typed anywhere but in the page's own fields.
+  // program gets the keys typed anywhere but in the page's own fields, except those the
+  // page holds back (Module.keysHeld: under a refused input's veil), which still do
+  // nothing else (Tab would move the focus to a button, Space scroll the page).
   $keysOutsideFields: function(handler) {
     return function(event) {
       var target = event.target;
       if (target && /^(TEXTAREA|INPUT|BUTTON|SELECT)$/.test(target.tagName)) return;
+      if (Module['keysHeld'] && Module['keysHeld'](event)) {
+        if (!event['ctrlKey'] && !event['altKey'] && !event['metaKey']) event.preventDefault();
+        return;
+      }
       handler(event);
     };
   },
