@@ -2108,3 +2108,17 @@ test('after a refused input the picture\'s keys wait, but q still ends the progr
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// Leaving edit mode with no vertex says what a fresh load of the empty page says, in the
+// page's letters and with the edit button's name as it reads.
+test('edit mode left with no vertex says what a fresh empty page says', async () => {
+  const page = await open('');
+  const fresh = (await pageState(page)).message;
+  assert.match(fresh, /Uredi mišem/);
+  await pressKey(page, 'e');
+  await pressKey(page, 'e');
+  assert.equal((await pageState(page)).editing, false);
+  assert.equal((await pageState(page)).message, fresh);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
