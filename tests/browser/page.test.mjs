@@ -2122,3 +2122,25 @@ test('edit mode left with no vertex says what a fresh empty page says', async ()
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// Pogodi uho or z in edit mode: the mode leaves edit mode, so that a click on a vertex
+// answers instead of moving it.
+test('the prediction mode started in edit mode leaves it, and a click answers', async () => {
+  for (const start of ['button', 'z']) {
+    const page = await open(commaAddress(example('pentagon.txt')));
+    await pressKey(page, 'e');
+    assert.equal((await pageState(page)).editing, true);
+    if (start === 'button') {
+      await clickButton(page, 'Pogodi uho');
+    } else {
+      await pressKey(page, 'z');
+      await settle(page);
+    }
+    assert.equal((await pageState(page)).editing, false, start);
+    await clickPlane(page, 4, 0);  // vertex 1, the first pass's ear
+    assert.ok((await overlayTexts(page)).some((t) => t.startsWith('tocno: teme 1 je uho')),
+              `${start}: ${await overlayTexts(page)}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});

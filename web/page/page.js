@@ -141,7 +141,7 @@
   var text = canvasText();
   var edit = editMode(state, program, say, text.canvasScale, addressFollower());
   var polygons = polygonInput(state, program, say, edit);
-  var prediction = predictionPart(program, canvas);
+  var prediction = predictionPart(program, canvas, state, edit);
   var handouts = handout(state, program);
   state.preparePrint = handouts.preparePrint;
 
