@@ -2144,3 +2144,30 @@ test('the prediction mode started in edit mode leaves it, and a click answers', 
     await page.close();
   }
 });
+
+// A refused input in the middle of the prediction mode takes its score away with the
+// rest of the polygon before, also when the picture is drawn again under the veil.
+test('a refused input during the prediction mode clears its score', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await clickButton(page, 'Pogodi uho');
+  await pressKey(page, 'Tab');
+  await pressKey(page, 'Enter');
+  const score = () => page.$eval('#pogadanje', (p) => p.textContent);
+  assert.equal(await score(), 'Pogodi uho (do sada): rezultat: 0 od 1 tocno');
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2,5 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  assert.equal(await score(), '');
+  await page.setViewport({width: 1300, height: 880, deviceScaleFactor: 1});  // a frame
+  await settle(page);
+  assert.equal(await score(), '');
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  await clickButton(page, 'Pogodi uho');
+  assert.equal(await score(), 'Pogodi uho (do sada): rezultat: 0 od 0 tocno');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

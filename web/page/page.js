@@ -129,6 +129,11 @@
     // Refused input: what the polygon before left is cleared (refusal_view.js).
     refused: function(lines) {
       refusal.show(lines);
+      prediction.clearScore();  // the score of the polygon before
+    },
+    // Whether a refused input's veil is up.
+    refusedShown: function() {
+      return refusal.shown();
     },
   };
   pictureFocus();

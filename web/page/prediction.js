@@ -28,8 +28,8 @@ var predictionPart = function(program, canvas, state, edit) {
 
   var asking = false;  // whether the mode was on at the last frame
   function showScore() {
-    if (!program.viewerOpen()) {
-      return;
+    if (!program.viewerOpen() || program.refusedShown()) {
+      return;  // under a refused input's veil the score of the polygon before is gone
     }
     var line = UTF8ToString(Module['_pagePredictionScore']());
     if (line !== '' && !asking) {

@@ -35,5 +35,9 @@ var refusalView = function(terminal, steps, controls) {
     });
   }
 
-  return {show: show, hide: hide};
+  function shown() {
+    return !veil.hidden;
+  }
+
+  return {show: show, hide: hide, shown: shown};
 };
