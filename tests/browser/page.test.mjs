@@ -1960,3 +1960,214 @@ test('high contrast draws the page\'s lines three pixels wide, as the desktop do
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// ---- Where the features meet: the prediction mode, the handouts and the play beside a
+// refused input, the step controls and the table.
+
+const PREDICTION_QUESTION =
+    'koje teme ce biti odrezano sljedece? (Tab ili klik, Enter za odgovor)';
+
+// A refused input leaves nothing of the polygon before it: the buttons that would ask its
+// questions, save its picture or print its replay wait with the step controls.
+test('after a refused input Pogodi uho, Preuzmi SVG and Ispis wait until a polygon runs', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const buttons = () => page.evaluate(() => ['pogodi', 'preuzmi-svg', 'ispis'].map(
+      (id) => document.getElementById(id).disabled));
+  assert.deepEqual(await buttons(), [false, false, false]);
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2,5 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  assert.deepEqual(await buttons(), [true, true, true]);
+  for (const id of ['#pogodi', '#preuzmi-svg', '#ispis']) {
+    await page.click(id);
+    await settle(page);
+  }
+  assert.ok(!(await overlayTexts(page)).includes(PREDICTION_QUESTION),
+            'no questions about the polygon before');
+  assert.equal(await page.$eval('#pogadanje', (p) => p.textContent), '');
+  assert.deepEqual(await page.evaluate(() => window.triangulatePage.svgs), []);
+  assert.equal(await page.evaluate(() => window.triangulatePage.printedPages), 0);
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  assert.deepEqual(await buttons(), [false, false, false]);
+  await clickButton(page, 'Pogodi uho');
+  assert.ok((await overlayTexts(page)).includes(PREDICTION_QUESTION));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// + and - as a student types them: with Shift on a US keyboard (Firefox gives codes of
+// its own for both), unshifted as on a Croatian one (the key's code says =), and on the
+// number pad; ? as Shift+/.
+test('+ and - change the play\'s speed from every keyboard, in both browsers', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  const speed = () => page.evaluate(() => Module._pagePlaySpeed());
+  const presses = [
+    [['Shift', 'Equal'], 2], [['Minus'], 1], [['Minus'], 0], [['+'], 1], [['+'], 2],
+    [['NumpadSubtract'], 1], [['NumpadAdd'], 2], [['-'], 1],
+  ];
+  assert.equal(await speed(), 1);
+  for (const [keys, want] of presses) {
+    for (const key of keys) {
+      await page.keyboard.down(key);
+    }
+    for (const key of keys.slice().reverse()) {
+      await page.keyboard.up(key);
+    }
+    await settle(page);
+    assert.equal(await speed(), want, keys.join('+'));
+    assert.equal(await page.$eval('#brzina', (s) => s.value), String(want), 'the speed choice follows');
+  }
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Slash');
+  await page.keyboard.up('Shift');
+  await settle(page);
+  assert.ok((await overlayTexts(page)).includes('tipke i mis (razmaknica: algoritam korak po korak)'));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// A play under way when an input is refused stops: the polygon it played is dimmed, its
+// table emptied, and Reproduciraj says so.
+test('a refused input stops the play of the polygon before it', async () => {
+  const page = await open(commaAddress(example('star.txt')));
+  await page.select('#brzina', '2');
+  await clickButton(page, 'Reproduciraj');
+  await page.waitForFunction(() => Module._pageReplayStep() >= 1, {timeout: 5000});
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2,5 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  const step = await page.evaluate(() => Module._pageReplayStep());
+  await new Promise((resolve) => setTimeout(resolve, 1200));  // two steps' time at 2 a second
+  await settle(page);
+  assert.deepEqual(await page.evaluate(() => [Module._pageReplayStep(), Module._pagePlaying()]),
+                   [step, 0]);
+  assert.equal(await page.$eval('#reproduciraj', (b) => b.textContent), 'Reproduciraj');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// Ispis while Pogodi uho asks: the page hides its step table then, the print keeps it.
+test('Ispis during the prediction mode prints the step table too', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await clickButton(page, 'Pogodi uho');
+  assert.equal(await page.$eval('#koraci', (t) => t.hidden), true);
+  const printed = await page.evaluate(() => {
+    window.triangulatePage.preparePrint();
+    const table = document.querySelector('#ispis-stranice .ispis-koraci');
+    return {rows: table.querySelectorAll('tbody tr').length, hidden: table.hidden};
+  });
+  assert.deepEqual(printed, {rows: 6, hidden: false});
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// An edit that leaves too few vertices clears the console box; Ispis's first page, which
+// quotes the console, has nothing of the polygon before either.
+test('Ispis after an edit to two vertices quotes no console text of the polygon before', async () => {
+  const page = await open('#3,0,0,4,0,0,4');
+  await pressKey(page, 'e');
+  await clickPlane(page, 4, 0, {button: 'right'});
+  assert.equal(valuesOfText((await pageState(page)).text)[0], '2');
+  const first = await page.evaluate(() => {
+    window.triangulatePage.preparePrint();
+    const svg = document.querySelector('#ispis-stranice .ispis-stranica svg');
+    return Array.from(svg.querySelectorAll('text'), (t) => t.textContent).join('\n');
+  });
+  assert.doesNotMatch(first, /unesi/, first);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// Under the veil the keys wait as the buttons do: Space, End, a, z and s do nothing to
+// the polygon before; q still ends the program.
+test('after a refused input the picture\'s keys wait, but q still ends the program', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2,5 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  const frames = (await pageState(page)).frames;
+  for (const key of [' ', 'ArrowRight', 'a', 'z', 's', 'Tab', 'h']) {
+    await pressKey(page, key);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 1200));  // a play would have stepped
+  await settle(page);
+  const state = await pageState(page);
+  assert.deepEqual(
+      await page.evaluate(() => [Module._pageReplayStep(), Module._pagePlaying()]), [-1, 0]);
+  assert.deepEqual(await overlayTexts(page), []);
+  assert.deepEqual([state.frames, state.svgs], [frames, []], 'nothing drawn, nothing saved');
+  assert.equal(await page.$eval('#pogadanje', (p) => p.textContent), '');
+  await pressKey(page, 'q');
+  assert.equal((await pageState(page)).ended, true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// Leaving edit mode with no vertex says what a fresh load of the empty page says, in the
+// page's letters and with the edit button's name as it reads.
+test('edit mode left with no vertex says what a fresh empty page says', async () => {
+  const page = await open('');
+  const fresh = (await pageState(page)).message;
+  assert.match(fresh, /Uredi mišem/);
+  await pressKey(page, 'e');
+  await pressKey(page, 'e');
+  assert.equal((await pageState(page)).editing, false);
+  assert.equal((await pageState(page)).message, fresh);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// Pogodi uho or z in edit mode: the mode leaves edit mode, so that a click on a vertex
+// answers instead of moving it.
+test('the prediction mode started in edit mode leaves it, and a click answers', async () => {
+  for (const start of ['button', 'z']) {
+    const page = await open(commaAddress(example('pentagon.txt')));
+    await pressKey(page, 'e');
+    assert.equal((await pageState(page)).editing, true);
+    if (start === 'button') {
+      await clickButton(page, 'Pogodi uho');
+    } else {
+      await pressKey(page, 'z');
+      await settle(page);
+    }
+    assert.equal((await pageState(page)).editing, false, start);
+    await clickPlane(page, 4, 0);  // vertex 1, the first pass's ear
+    assert.ok((await overlayTexts(page)).some((t) => t.startsWith('tocno: teme 1 je uho')),
+              `${start}: ${await overlayTexts(page)}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+// A refused input in the middle of the prediction mode takes its score away with the
+// rest of the polygon before, also when the picture is drawn again under the veil.
+test('a refused input during the prediction mode clears its score', async () => {
+  const page = await open(commaAddress(example('pentagon.txt')));
+  await clickButton(page, 'Pogodi uho');
+  await pressKey(page, 'Tab');
+  await pressKey(page, 'Enter');
+  const score = () => page.$eval('#pogadanje', (p) => p.textContent);
+  assert.equal(await score(), 'Pogodi uho (do sada): rezultat: 0 od 1 tocno');
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2,5 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  assert.equal(await score(), '');
+  await page.setViewport({width: 1300, height: 880, deviceScaleFactor: 1});  // a frame
+  await settle(page);
+  assert.equal(await score(), '');
+  await page.$eval('#ulaz', (area) => {
+    area.value = '4\n0 0\n2 0\n2 2\n0 2\n';
+  });
+  await clickButton(page, 'Pokreni');
+  await clickButton(page, 'Pogodi uho');
+  assert.equal(await score(), 'Pogodi uho (do sada): rezultat: 0 od 0 tocno');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "viewer/draw/font_metrics.h"
+
 void addLines(Figure& f, std::vector<FigurePoint> points, Rgb colour, float width) {
   if (points.size() < 2) {
     return;
@@ -75,4 +77,11 @@ int figureFontSize(FigureFont font) {
 const char* figureFontFamily(FigureFont font) {
   return font == FigureFont::FIXED_15 ? "DejaVu Sans Mono, monospace"
                                       : "Helvetica, Liberation Sans, Arial, sans-serif";
+}
+
+int figureTextWidth(FigureFont font, const std::string& text) {
+  if (font == FigureFont::FIXED_15) {
+    return 9 * static_cast<int>(text.size());  // 9 by 15: every character 9 pixels on
+  }
+  return sansTextWidth(figureFontSize(font), text);
 }

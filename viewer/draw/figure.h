@@ -62,3 +62,7 @@ bool finitePoints(const FigureItem& item);
 // A font's size in pixels (the distance the writers ask for) and its name there.
 int figureFontSize(FigureFont font);
 const char* figureFontFamily(FigureFont font);
+
+// A text's width in the window's bitmap font, in pixels: the writers pin the text to it,
+// so that a caption stays inside the panel sized for it whatever font shows it.
+int figureTextWidth(FigureFont font, const std::string& text);

@@ -82,8 +82,18 @@ void drawItem(cairo_t* cr, const FigureItem& item, int height) {
                                CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, figureFontSize(item.style.font));
         setColour(cr, item.style.colour);
-        cairo_move_to(cr, p[0].x, y(p[0].y));
+        // As wide as the window's font draws it: the caption's panel was sized for that.
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr, item.text.c_str(), &extents);
+        const int width = figureTextWidth(item.style.font, item.text);
+        cairo_save(cr);
+        cairo_translate(cr, p[0].x, y(p[0].y));
+        if (width > 0 && extents.x_advance > 0) {
+          cairo_scale(cr, width / extents.x_advance, 1);
+        }
+        cairo_move_to(cr, 0, 0);
         cairo_show_text(cr, item.text.c_str());
+        cairo_restore(cr);
         cairo_new_path(cr);
       }
       break;

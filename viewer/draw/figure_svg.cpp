@@ -117,11 +117,15 @@ void writeItem(std::string& out, const FigureItem& item, int height) {
       break;
     case FigureShape::TEXT:
       if (!p.empty()) {
+        const int width = figureTextWidth(item.style.font, item.text);
         out += "<text x=\"" + number(p[0].x) + "\" y=\"" + number(height - p[0].y) +
                "\" font-family=\"" + figureFontFamily(item.style.font) + "\" font-size=\"" +
                std::to_string(figureFontSize(item.style.font)) + "\" fill=\"" +
-               colour(item.style.colour) + "\" xml:space=\"preserve\">" + escaped(item.text) +
-               "</text>\n";
+               colour(item.style.colour) + "\"" +
+               (width > 0 ? " textLength=\"" + std::to_string(width) +
+                                "\" lengthAdjust=\"spacingAndGlyphs\""
+                          : std::string()) +
+               " xml:space=\"preserve\">" + escaped(item.text) + "</text>\n";
       }
       break;
   }

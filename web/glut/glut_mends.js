@@ -24,11 +24,17 @@ mergeInto(LibraryManager.library, {
   },
   // Its key handlers listen on the whole page and take every key they know, so that
   // nothing could be typed into the text area once the program listens for keys. The
-  // program gets the keys typed anywhere but in the page's own fields.
+  // program gets the keys typed anywhere but in the page's own fields, except those the
+  // page holds back (Module.keysHeld: under a refused input's veil), which still do
+  // nothing else (Tab would move the focus to a button, Space scroll the page).
   $keysOutsideFields: function(handler) {
     return function(event) {
       var target = event.target;
       if (target && /^(TEXTAREA|INPUT|BUTTON|SELECT)$/.test(target.tagName)) return;
+      if (Module['keysHeld'] && Module['keysHeld'](event)) {
+        if (!event['ctrlKey'] && !event['altKey'] && !event['metaKey']) event.preventDefault();
+        return;
+      }
       handler(event);
     };
   },
@@ -50,11 +56,16 @@ mergeInto(LibraryManager.library, {
   },
   // It reports Backspace and Delete as special keys of its own (120 and 111), which
   // freeglut has not: there they are the characters 8 and 127, as the window's key
-  // table names Backspace.
+  // table names Backspace. And it reads a character from the key's code as a US
+  // keyboard with Chrome's codes has it, so that + and - did nothing in Firefox (codes
+  // 61 and 173) and + unshifted (a Croatian keyboard) came as =: a key that types one
+  // printable ASCII character gives that character, as freeglut gives what X typed.
   $mendedKeydown__deps: ['$Browser'],
   $mendedKeydown: function(handler) {
     return function(event) {
-      var character = {8: 8, 46: 127}[event['keyCode']];
+      var typed = event['key'];
+      var character = typeof typed === 'string' && typed.length === 1 && typed >= ' ' &&
+                      typed <= '~' ? typed.charCodeAt(0) : {8: 8, 46: 127}[event['keyCode']];
       if (character === undefined || event['ctrlKey'] || event['altKey'] || event['metaKey']) {
         handler(event);
         return;

@@ -46,8 +46,8 @@ var editMode = function(state, program, say, canvasScale, address) {
         say(checked.error ? [checked.error] : checked.notes, !!checked.error);
         program.run(valuesOf(points), false);
       } else {
-        say(['Upisi mnogokut i pritisni Pokreni, ili nacrtaj ga misem (gumb Uredi misem).'],
-            false);
+        say(['Upiši mnogokut i pritisni Pokreni, ili ga nacrtaj mišem (gumb Uredi mišem).'],
+            false);  // as a fresh load says it (polygon_input.js)
         program.clear(null, false);
       }
     }

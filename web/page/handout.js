@@ -30,6 +30,7 @@ var handout = function(state, program) {
     printView.appendChild(heading);
     var table = document.getElementById('koraci').cloneNode(true);
     table.removeAttribute('id');
+    table.hidden = false;  // the page hides it while the prediction mode asks; the print has it
     table.className = 'ispis-koraci';
     printView.appendChild(table);
     pages().forEach(function(svg) {

@@ -129,6 +129,11 @@
     // Refused input: what the polygon before left is cleared (refusal_view.js).
     refused: function(lines) {
       refusal.show(lines);
+      prediction.clearScore();  // the score of the polygon before
+    },
+    // Whether a refused input's veil is up.
+    refusedShown: function() {
+      return refusal.shown();
     },
   };
   pictureFocus();
@@ -141,7 +146,7 @@
   var text = canvasText();
   var edit = editMode(state, program, say, text.canvasScale, addressFollower());
   var polygons = polygonInput(state, program, say, edit);
-  var prediction = predictionPart(program, canvas);
+  var prediction = predictionPart(program, canvas, state, edit);
   var handouts = handout(state, program);
   state.preparePrint = handouts.preparePrint;
 

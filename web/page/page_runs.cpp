@@ -150,6 +150,7 @@ EMSCRIPTEN_KEEPALIVE void pageRun(int keepView) {
 // No polygon: an empty plane to draw on (keepView: in the view already shown).
 EMSCRIPTEN_KEEPALIVE void pageClear(int keepView) {
   resetPolygonState();
+  lastOutput.clear();  // the handout's first page has no console text of the polygon before
   if (viewerOpen) {
     registerCallbacks();
     showNewPolygon(keepView != 0);

@@ -2,8 +2,9 @@
 // program's own (z in its window): the button starts it there, and the page shows as
 // text the score the program keeps, worded as its caption words it. The last score
 // stays after the mode ends, until the next polygon. While the mode asks, the step
-// table, whose rows name every pass's ear, is hidden.
-var predictionPart = function(program, canvas) {
+// table, whose rows name every pass's ear, is hidden. The mode leaves edit mode, where
+// a click would move or add a vertex rather than answer.
+var predictionPart = function(program, canvas, state, edit) {
   var button = document.getElementById('pogodi');
   var scoreView = document.getElementById('pogadanje');
   var stepTable = document.getElementById('koraci');
@@ -12,17 +13,29 @@ var predictionPart = function(program, canvas) {
     if (!program.viewerOpen()) {
       return;
     }
+    leaveEditing();
     Module['_pageStartPrediction']();
     // The keys go to the program again, not to the button (Space would press it).
     canvas.focus();
     showScore();
   });
 
+  function leaveEditing() {
+    if (state.editing) {
+      edit.setEditing(false, false);
+    }
+  }
+
+  var asking = false;  // whether the mode was on at the last frame
   function showScore() {
-    if (!program.viewerOpen()) {
-      return;
+    if (!program.viewerOpen() || program.refusedShown()) {
+      return;  // under a refused input's veil the score of the polygon before is gone
     }
     var line = UTF8ToString(Module['_pagePredictionScore']());
+    if (line !== '' && !asking) {
+      leaveEditing();  // z pressed in edit mode
+    }
+    asking = line !== '';
     if (stepTable.hidden !== (line !== '')) {
       stepTable.hidden = line !== '';
     }
@@ -37,6 +50,7 @@ var predictionPart = function(program, canvas) {
   }
 
   function clearScore() {
+    asking = false;
     scoreView.textContent = '';
     stepTable.hidden = false;
   }

@@ -52,6 +52,13 @@ var stepControls = function(program, steps) {
     }
   }
 
+  // A play stops (a refused input: the polygon it played is no longer shown).
+  function stop() {
+    if (program.viewerOpen() && Module['_pagePlaying']() !== 0) {
+      Module['_pageStepControl'](CONTROLS['reproduciraj']);
+    }
+  }
+
   // Without a polygon there are no steps to go through.
   function enable(on) {
     Object.keys(CONTROLS).forEach(function(id) {
@@ -60,5 +67,5 @@ var stepControls = function(program, steps) {
     showPlay();
   }
 
-  return {showPlay: showPlay, enable: enable};
+  return {showPlay: showPlay, enable: enable, stop: stop};
 };

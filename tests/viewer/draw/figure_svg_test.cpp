@@ -45,6 +45,26 @@ TEST(FigureSvg, EachShapeAsItsElementInWindowPixelsTurnedDownwards) {
   EXPECT_EQ(figureSvg(f), svg);
 }
 
+// Text is pinned to the width the window's bitmap font gives it, so that a caption stays
+// inside the panel sized for it where the reader's font is wider (DejaVu Sans for the
+// Helvetica asked for).
+TEST(FigureSvg, TextTakesTheWindowFontsWidth) {
+  Figure f;
+  f.width = 100;
+  f.height = 50;
+  addText(f, 3, 40, "a<b & c", {0, 0, 0}, FigureFont::FIXED_15);
+  addText(f, 3, 20, "tocno", {0, 0, 0}, FigureFont::SANS_18);
+  const std::string svg = figureSvg(f);
+  EXPECT_NE(svg.find("textLength=\"63\" lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">"
+                     "a&lt;b &amp; c</text>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("textLength=\"48\" lengthAdjust=\"spacingAndGlyphs\" xml:space=\"preserve\">"
+                     "tocno</text>"),
+            std::string::npos)
+      << svg;
+}
+
 TEST(FigureSvg, NothingToDrawAddsNoItem) {
   Figure f;
   addLines(f, {{1, 1}}, {}, 1);  // a line needs two ends

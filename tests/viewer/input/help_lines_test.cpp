@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "viewer/input/key_bindings.h"
@@ -110,6 +111,35 @@ TEST(HelpLines, EveryKeyAndMouseBindingOnceInTheFontsLetters) {
         EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << want[i].keys << ": " << text;
       }
     }
+  }
+}
+
+// README's key tables give each line of the help panel, word for word, in their last
+// column ("in the help panel"), and each once: a key added to the table and not to the
+// README, or reworded in one of them, shows here.
+TEST(HelpLines, TheReadmesKeyTablesQuoteEveryLineOnce) {
+  std::ifstream file(std::string(EXAMPLES_DIR) + "/../README.md");
+  ASSERT_TRUE(file) << "README.md";
+  std::string quoted;  // the last cells of the tables' rows, one a line
+  for (std::string row; std::getline(file, row);) {
+    if (row.size() > 2 && row.front() == '|' && row.back() == '|') {
+      const std::size_t last = row.rfind('|', row.size() - 2);
+      quoted += row.substr(last + 1, row.size() - last - 2) + "\n";
+    }
+  }
+  // A line is a whole cell, or one of a cell's lines joined by a comma (+ and -).
+  const auto count = [&quoted](const std::string& text) {
+    int found = 0;
+    for (std::size_t at = quoted.find(text); at != std::string::npos;
+         at = quoted.find(text, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  for (const HelpLine& line : helpLines()) {
+    const std::string meaning = std::string(" ") + line.meaning;
+    EXPECT_EQ(count(meaning + " \n") + count(meaning + ", "), 1)
+        << line.keys << ": " << line.meaning;
   }
 }
 
