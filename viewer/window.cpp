@@ -75,12 +75,14 @@ void showNewPolygon(bool keepView) {
     }
     replay.playing = replay.playing && replay.step < stepCount(triangulationRecord) - 1;
   } else {
-    // A picture asked for is still taken: of the new polygon, by the next frame; the
-    // play's speed stays as chosen.
+    // A picture asked for (PNG or SVG) is still taken: of the new polygon, by the next
+    // frame; the play's speed stays as chosen.
     const bool pictureRequested = viewerState.pictureRequested;
+    const bool svgRequested = viewerState.svgRequested;
     const int playSpeed = viewerState.playSpeed;
     resetViewerState();
     viewerState.pictureRequested = pictureRequested;
+    viewerState.svgRequested = svgRequested;
     viewerState.playSpeed = playSpeed;
     resetView();
   }

@@ -15,6 +15,6 @@ void registerCallbacks();
 // After the console phase ran again on a new polygon (the page): with keepView the view,
 // the overlays and the replay stay as they are (a replay past the new last step shows
 // that step); without it the view and the viewer state are what a fresh start gives,
-// but for a picture asked for, which the next frame takes. The frame that follows shows
+// but for a picture asked for (p or s), which the next frame takes. The frame that follows shows
 // the new record.
 void showNewPolygon(bool keepView);

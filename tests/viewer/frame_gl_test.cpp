@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "polygon/ordering.h"
+#include "tests/support/console_run.h"
 #include "tests/support/window/gl_fixture.h"
 
 namespace {
@@ -92,6 +93,20 @@ TEST_F(ViewerGl, OverlaysLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem)
   reshape(1024, 700);
   const After on = frameThenDragStep();
   expectSameState(on, off);
+}
+
+// A new polygon on the page starts afresh, but a picture asked for just before (a button
+// pressed, then a run) is still taken, of the new polygon, whether PNG or SVG.
+TEST_F(ViewerGl, ANewPolygonKeepsAPictureAskedForAndNothingElse) {
+  runOn("3\n0 0\n4 0\n0 4\n");
+  viewerState.overlays.labels = true;
+  viewerState.replay.active = true;
+  viewerState.pictureRequested = viewerState.svgRequested = true;
+  showNewPolygon(false);
+  EXPECT_TRUE(viewerState.pictureRequested);
+  EXPECT_TRUE(viewerState.svgRequested);
+  EXPECT_FALSE(viewerState.overlays.labels);
+  EXPECT_FALSE(viewerState.replay.active);
 }
 
 }  // namespace
