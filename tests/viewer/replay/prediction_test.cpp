@@ -20,6 +20,7 @@
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/random_polygons.h"
 #include "viewer/replay/record_table.h"
 #include "viewer/replay/selection.h"
 #include "viewer/replay/shown_step.h"
@@ -94,16 +95,6 @@ void expectAnswersAgree(const TriangulationRecord& record, const std::string& na
   }
 }
 
-// Orders and clips the points as the console phase does.
-void triangulate(const std::vector<Point>& points) {
-  loadTable(points);
-  orderVertices();
-  addOutline();
-  std::FILE* trace = std::fopen("/dev/null", "w");
-  clipEars(trace);
-  std::fclose(trace);
-}
-
 // The first question's picture is the outline step's, the first ear test's, with
 // every vertex drawn alike.
 TEST(Prediction, TheFirstQuestionShowsTheOutlineStep) {
@@ -138,46 +129,14 @@ TEST(Prediction, TheRightAnswerIsThePassCutOnTheExamples) {
 // Random sets of 3 to 100 points, as the replay's agreement test makes them: anywhere,
 // on a small grid, and within a hair of a line, where passes find no ear.
 TEST(Prediction, TheRightAnswerIsThePassCutOnRandomPolygons) {
-  struct Kind {
-    const char* name;
-    Point (*point)(std::mt19937&);
-  };
-  const Kind kinds[] = {
-      {"anywhere",
-       [](std::mt19937& rng) {
-         std::uniform_real_distribution<float> c(-100, 100);
-         return Point(c(rng), c(rng));
-       }},
-      {"on a 5 x 5 grid",
-       [](std::mt19937& rng) {
-         std::uniform_int_distribution<int> c(0, 4);
-         return Point(static_cast<float>(c(rng)), static_cast<float>(c(rng)));
-       }},
-      {"near a line",
-       [](std::mt19937& rng) {
-         std::uniform_real_distribution<float> x(-1000, 1000), off(-1e-3f, 1e-3f);
-         const float at = x(rng);
-         return Point(at, 0.5f * at + off(rng));
-       }},
-  };
   int noEar = 0;
-  for (const Kind& kind : kinds) {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-      std::mt19937 rng(seed);
-      const int n =
-          seed % 10 == 0 ? 3 + static_cast<int>(rng() % 98) : 3 + static_cast<int>(rng() % 14);
-      std::vector<Point> points;
-      for (int k = 0; k < n; ++k) {
-        points.push_back(kind.point(rng));
-      }
-      triangulate(points);
-      const TriangulationRecord& record = triangulationRecord;
-      noEar += passCount(record) > 0 && rightAnswer(record, passCount(record) - 1) < 0 ? 1 : 0;
-      expectAnswersAgree(record, std::string(kind.name) + ", seed " + std::to_string(seed) + ", " +
-                                     std::to_string(n) + " points");
-      if (testing::Test::HasFatalFailure()) {
-        return;
-      }
+  for (const RandomPolygon& polygon : randomPolygons(40)) {
+    triangulate(polygon.points);
+    const TriangulationRecord& record = triangulationRecord;
+    noEar += passCount(record) > 0 && rightAnswer(record, passCount(record) - 1) < 0 ? 1 : 0;
+    expectAnswersAgree(record, polygon.name);
+    if (testing::Test::HasFatalFailure()) {
+      return;
     }
   }
   EXPECT_GT(noEar, 0) << "no polygon had a pass without an ear";

@@ -21,6 +21,7 @@
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/random_polygons.h"
 #include "viewer/replay/record_table.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection.h"
@@ -186,16 +187,6 @@ void expectViewsAgree(const TriangulationRecord& record, const std::string& name
   }
 }
 
-// Orders and clips the points as the console phase does.
-void triangulate(const std::vector<Point>& points) {
-  loadTable(points);
-  orderVertices();
-  addOutline();
-  std::FILE* trace = std::fopen("/dev/null", "w");
-  clipEars(trace);
-  std::fclose(trace);
-}
-
 TEST(RecordAgreement, TheExamples) {
   for (const char* file : {"pentagon.txt", "square.txt", "star.txt", "collinear.txt",
                            "crossing.txt", "cut-before.txt"}) {
@@ -207,45 +198,11 @@ TEST(RecordAgreement, TheExamples) {
 // Random sets of 3 to 100 points: anywhere, on a small grid (collinear runs and points
 // typed twice), and within a hair of a line, where passes find no ear.
 TEST(RecordAgreement, RandomPolygons) {
-  struct Kind {
-    const char* name;
-    Point (*point)(std::mt19937&);
-  };
-  const Kind kinds[] = {
-      {"anywhere",
-       [](std::mt19937& rng) {
-         std::uniform_real_distribution<float> c(-100, 100);
-         return Point(c(rng), c(rng));
-       }},
-      {"on a 5 x 5 grid",
-       [](std::mt19937& rng) {
-         std::uniform_int_distribution<int> c(0, 4);
-         return Point(static_cast<float>(c(rng)), static_cast<float>(c(rng)));
-       }},
-      {"near a line",
-       [](std::mt19937& rng) {
-         std::uniform_real_distribution<float> x(-1000, 1000), off(-1e-3f, 1e-3f);
-         const float at = x(rng);
-         return Point(at, 0.5f * at + off(rng));
-       }},
-  };
-  for (const Kind& kind : kinds) {
-    for (unsigned seed = 1; seed <= 60; ++seed) {
-      std::mt19937 rng(seed);
-      // Mostly small polygons, every tenth one up to the table's size.
-      const int n =
-          seed % 10 == 0 ? 3 + static_cast<int>(rng() % 98) : 3 + static_cast<int>(rng() % 14);
-      std::vector<Point> points;
-      for (int k = 0; k < n; ++k) {
-        points.push_back(kind.point(rng));
-      }
-      triangulate(points);
-      expectViewsAgree(triangulationRecord, std::string(kind.name) + ", seed " +
-                                                std::to_string(seed) + ", " + std::to_string(n) +
-                                                " points");
-      if (testing::Test::HasFatalFailure()) {
-        return;
-      }
+  for (const RandomPolygon& polygon : randomPolygons(60)) {
+    triangulate(polygon.points);
+    expectViewsAgree(triangulationRecord, polygon.name);
+    if (testing::Test::HasFatalFailure()) {
+      return;
     }
   }
 }
