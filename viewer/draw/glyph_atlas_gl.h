@@ -34,7 +34,7 @@ void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c);
 // drawRectBatch(patches, halo) and then drawTextBatch(font, texts) would draw them. On
 // the desktop, where no two patches meet and every text lies on its own patch, each
 // label is one quad from a texture of whole labels, each made once, as it first shows:
-// a glyph's quad cost Mesa's software renderer about as much as a patch's, whatever its
+// each glyph's quad cost Mesa's software renderer a microsecond or more, whatever its
 // few pixels. Otherwise, and on the page, just so.
 void drawLabelBatch(void* font, const std::vector<PixelBox>& patches,
                     const std::vector<BatchText>& texts, Rgb halo);
