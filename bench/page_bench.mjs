@@ -5,7 +5,8 @@
 // browser's animation frames, the main thread's time per step (chromium), the frame's
 // cost (the frame's animation-frame callback and a one-pixel read that waits for its
 // drawing) beside the floor's, the first picture beside the floor's, and the CPU a
-// still page takes over 10 s (every process of the browser) beside the floor's.
+// still page takes over 10 s (every process of the browser, and without its first) beside
+// the floor's and an empty page's, each round.
 //
 // node bench/page_bench.mjs PAGE [PAGE...]: chromium, or Firefox ESR with
 // TRIANGULATE_ENGINE=firefox (on the display in DISPLAY). Prints one JSON line a page and
@@ -21,6 +22,9 @@ const require = createRequire(join(root, 'tests/browser/package.json'));
 const puppeteer = require('puppeteer-core');
 const ENGINE = process.env.TRIANGULATE_ENGINE || 'chromium';
 const FLOOR = pathToFileURL(join(root, 'bench/page_floor.html')).href;
+// A still page's second floor: the browser with an empty page, whose own first process
+// (Firefox's, on Xvfb) works now and then whatever the page.
+const BLANK = 'about:blank';
 const STEPS = Number(process.env.BENCH_STEPS || 300);
 const ROUNDS = Number(process.env.BENCH_ROUNDS || 3);
 // BENCH_FIRST_ONLY=1: the first picture alone.
@@ -113,7 +117,8 @@ function starAddress() {
   return '#' + values.join(',');
 }
 
-// CPU seconds of the browser's processes (the browser and all it started).
+// CPU seconds of the browser's processes (the browser and all it started), and of those
+// it started alone (without its first process's own).
 function browserCpu(pid) {
   const parents = new Map(), ticks = new Map();
   for (const entry of readdirSync('/proc')) {
@@ -138,18 +143,20 @@ function browserCpu(pid) {
       }
     }
   }
-  return total / 100;  // USER_HZ
+  const own = ticks.get(pid) || 0;
+  return {all: total / 100, started: (total - own) / 100};  // USER_HZ
 }
 
 async function still(browser, url) {
-  const page = await open(browser, url);
+  const page = url === BLANK ? await browser.newPage() : await open(browser, url);
   await new Promise((r) => setTimeout(r, 1000));
   const pid = browser.process().pid;
   const c0 = browserCpu(pid), t0 = performance.now();
   await new Promise((r) => setTimeout(r, 10000));
   const c1 = browserCpu(pid), t1 = performance.now();
   await page.close();
-  return (c1 - c0) / ((t1 - t0) / 1000);
+  const seconds = (t1 - t0) / 1000;
+  return {all: (c1.all - c0.all) / seconds, started: (c1.started - c0.started) / seconds};
 }
 
 // The live drag: the vertex at (20.00, 10.00) dragged in STEPS steps, one input event
@@ -275,7 +282,8 @@ async function firstPicture(browser, url) {
 const pages = process.argv.slice(2);
 const browser = await launch();
 const results = pages.map(() => ({first: [], floorFirst: [], fps: [], rafs: [], stillRafs: [], busy: [],
-                                   frame: [], floorFrame: [], still: [], floorStill: [], calls: null}));
+                                   frame: [], floorFrame: [], still: [], floorStill: [], blankStill: [],
+                                   calls: null}));
 try {
   // Once each first, so that no page's figures carry the browser's own start.
   for (const path of pages) {
@@ -303,9 +311,8 @@ try {
       r.frame.push((await drag(page, true)).frameMs);
       await page.close();
       r.floorFrame.push(await floorFrame(browser));
-      if (round === 0) {
-        r.still.push(await still(browser, url));
-        r.floorStill.push(await still(browser, FLOOR));
+      for (const [list, at] of [[r.still, url], [r.floorStill, FLOOR], [r.blankStill, BLANK]]) {
+        list.push(await still(browser, at));
       }
     }
   }
@@ -324,7 +331,13 @@ for (const [k, path] of pages.entries()) {
     frameRatio: median(r.frame.map((f, i) => f / r.floorFrame[i])),
     firstMs: m('first'), floorFirstMs: m('floorFirst'),
     firstRatio: median(r.first.map((f, i) => f / r.floorFirst[i])),
-    stillCores: m('still'), floorStillCores: m('floorStill'), glCallsPerFrame: r.calls,
+    stillCores: median(r.still.map((c) => c.all)),
+    floorStillCores: median(r.floorStill.map((c) => c.all)),
+    blankStillCores: median(r.blankStill.map((c) => c.all)),
+    stillCoresStarted: median(r.still.map((c) => c.started)),
+    floorStillCoresStarted: median(r.floorStill.map((c) => c.started)),
+    blankStillCoresStarted: median(r.blankStill.map((c) => c.started)),
+    glCallsPerFrame: r.calls,
   };
   console.log(JSON.stringify(figures));
   const f = figures;
@@ -336,7 +349,9 @@ for (const [k, path] of pages.entries()) {
               `${fixed(f.frameRatio)} (target <= 1.5)`);
   console.log(`  first picture       ${fixed(f.firstMs, 0)} ms, floor ${fixed(f.floorFirstMs, 0)} ms: ` +
               `${fixed(f.firstRatio)} (target <= ${ENGINE === 'firefox' ? 1.5 : 3})`);
-  console.log(`  still page, 10 s    ${fixed(f.stillCores, 4)} cores, floor ${fixed(f.floorStillCores, 4)} ` +
-              '(target <= 0.005)');
+  console.log(`  still page, 10 s    ${fixed(f.stillCores, 4)} cores, floor ${fixed(f.floorStillCores, 4)}, ` +
+              `an empty page ${fixed(f.blankStillCores, 4)} (target <= 0.005); without the browser's ` +
+              `first process ${fixed(f.stillCoresStarted, 4)}, ${fixed(f.floorStillCoresStarted, 4)}, ` +
+              `${fixed(f.blankStillCoresStarted, 4)}`);
   console.log(`  WebGL calls a frame ${Object.entries(f.glCallsPerFrame || {}).map(([n, c]) => `${n} ${c}`).join(', ')}`);
 }

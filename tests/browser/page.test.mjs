@@ -2171,3 +2171,55 @@ test('a refused input during the prediction mode clears its score', async () => 
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// ---- Fast where a student waits, the rest: the text area and the address during a drag
+
+test('a drag writes the text area and the address at most once an animation frame', async () => {
+  const page = await open('#' + starValues().join(','));
+  await pressKey(page, 'e');
+  await page.evaluate(() => {
+    const value = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value');
+    const area = document.getElementById('ulaz');
+    window.areaWrites = 0;
+    Object.defineProperty(area, 'value', {
+      configurable: true,
+      get() { return value.get.call(this); },
+      set(text) { ++window.areaWrites; value.set.call(this, text); },
+    });
+    const replace = history.replaceState.bind(history);
+    window.addressWrites = 0;
+    history.replaceState = (...args) => { ++window.addressWrites; return replace(...args); };
+    window.framesSeen = 0;
+    const tick = () => { ++window.framesSeen; requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+  const start = await pixelOf(page, 20, 10);
+  const at = await overPixel(page, start.x, start.y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  const counts = () => page.evaluate(() => [window.areaWrites, window.addressWrites, window.framesSeen]);
+  const [areaBefore, addressBefore, framesBefore] = await counts();
+  // Sent without waiting for each to be handled, so that several come in one frame
+  // (chromium hands the page its moves once a frame anyway; Firefox as they come).
+  const moves = 40;
+  await Promise.all([...Array(moves).keys()].map(
+      (k) => page.mouse.move(at.x - 30 * (k + 1) / moves, at.y + 20 * (k + 1) / moves)));
+  // The writes come on the frame after the moves: wait for two, the button still down.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const [areaDuring, addressDuring, framesDuring] = await counts();
+  await page.mouse.up();
+  await settle(page);
+  const frames = framesDuring - framesBefore;
+  assert.ok(areaDuring > areaBefore, 'the text area followed the drag');
+  assert.ok(areaDuring - areaBefore <= frames + 1,
+            `${areaDuring - areaBefore} writes of the text area in ${frames} frames, ${moves} moves`);
+  assert.ok(addressDuring - addressBefore <= frames + 1,
+            `${addressDuring - addressBefore} addresses in ${frames} frames`);
+  // Once the drag is done, both hold the edit: a fresh load of the address shows the same.
+  const text = await page.evaluate(() => document.getElementById('ulaz').value);
+  const fresh = await open(await page.evaluate(() => location.hash));
+  assert.equal(text, await fresh.evaluate(() => document.getElementById('ulaz').value));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+  await fresh.close();
+});

@@ -29,3 +29,12 @@ void drawTextsOneByOne(void* font, const std::vector<BatchText>& texts);
 // scissor test on: on the desktop as quads in one batch, giving back every state it
 // sets; on the page by scissored clears.
 void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c);
+
+// Labels on their patches: texts[k] stands on patches[k], every pixel as
+// drawRectBatch(patches, halo) and then drawTextBatch(font, texts) would draw them. On
+// the desktop, where no two patches meet and every text lies on its own patch, each
+// label is one quad from a texture of whole labels, each made once, as it first shows:
+// each glyph's quad cost Mesa's software renderer a microsecond or more, whatever its
+// few pixels. Otherwise, and on the page, just so.
+void drawLabelBatch(void* font, const std::vector<PixelBox>& patches,
+                    const std::vector<BatchText>& texts, Rgb halo);

@@ -14,3 +14,9 @@ void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c) {
   }
   glDisable(GL_SCISSOR_TEST);
 }
+
+void drawLabelBatch(void* font, const std::vector<PixelBox>& patches,
+                    const std::vector<BatchText>& texts, Rgb halo) {
+  drawRectBatch(patches, halo);
+  drawTextBatch(font, texts);
+}

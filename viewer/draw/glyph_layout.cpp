@@ -76,3 +76,47 @@ void appendQuads(const AtlasLayout& layout, const std::string& text, int x, int 
     x += glyph.advance;
   }
 }
+
+bool labelMask(const AtlasLayout& layout, const std::vector<unsigned char>& coverage,
+               const std::string& text, int x, int y, const PixelBox& patch,
+               std::vector<unsigned char>& mask) {
+  static std::vector<GlyphQuad> quads;
+  quads.clear();
+  appendQuads(layout, text, x - patch.x, y - patch.y, quads);
+  mask.assign(static_cast<std::size_t>(patch.width) * patch.height, 0);
+  for (const GlyphQuad& q : quads) {
+    const PixelBox& p = q.pixels;
+    if (p.x < 0 || p.y < 0 || p.x + p.width > patch.width || p.y + p.height > patch.height) {
+      return false;
+    }
+    for (int row = 0; row < p.height; ++row) {
+      for (int column = 0; column < p.width; ++column) {
+        const std::size_t texel =
+            static_cast<std::size_t>(q.texels.y + row) * layout.width + q.texels.x + column;
+        if (coverage[texel] != 0) {  // glyphs may share pixels: any sets it
+          mask[static_cast<std::size_t>(p.y + row) * patch.width + p.x + column] = 1;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+bool placeInSheet(SheetShelves& sheet, int width, int height, int& x, int& y) {
+  if (width > sheet.width) {
+    return false;
+  }
+  if (sheet.x + width > sheet.width) {
+    sheet.y += sheet.rowHeight;
+    sheet.x = 0;
+    sheet.rowHeight = 0;
+  }
+  if (sheet.y + height > sheet.height) {
+    return false;
+  }
+  x = sheet.x;
+  y = sheet.y;
+  sheet.x += width;
+  sheet.rowHeight = std::max(sheet.rowHeight, height);
+  return true;
+}

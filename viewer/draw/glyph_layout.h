@@ -55,3 +55,22 @@ bool inAtlas(const std::string& text);
 // give no quad. Every character must be in the atlas.
 void appendQuads(const AtlasLayout& layout, const std::string& text, int x, int y,
                  std::vector<GlyphQuad>& quads);
+
+// A label's text on its patch as one image, the patch's size: 1 where a glyph of text
+// drawn from raster position (x, y) sets a pixel, 0 elsewhere on the patch, bottom row
+// first. False (and mask unspecified) when a glyph reaches past the patch. coverage is
+// the atlas's as findTexels reads it.
+bool labelMask(const AtlasLayout& layout, const std::vector<unsigned char>& coverage,
+               const std::string& text, int x, int y, const PixelBox& patch,
+               std::vector<unsigned char>& mask);
+
+// Room for boxes in a sheet of a fixed size, in rows each as high as its highest box,
+// left to right and bottom to top; a sheet once full is emptied and filled again.
+struct SheetShelves {
+  int width = 0, height = 0;
+  int x = 0, y = 0, rowHeight = 0;
+};
+
+// The lower left corner of a width x height box, in the row under way or a new one;
+// false when the sheet has no room left for it.
+bool placeInSheet(SheetShelves& sheet, int width, int height, int& x, int& y);

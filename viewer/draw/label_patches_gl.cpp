@@ -82,6 +82,5 @@ void drawPlacedLabels(const std::vector<PlacedLabel>& labels, std::size_t split,
     patches.push_back(l.patch);
     texts.push_back({l.x, l.y, k < firstRest ? first : rest, &l.text});
   }
-  drawRectBatch(patches, LABEL_HALO_COLOUR);
-  drawTextBatch(labelGlutFont(large), texts);
+  drawLabelBatch(labelGlutFont(large), patches, texts, LABEL_HALO_COLOUR);
 }

@@ -16,6 +16,7 @@ var editMode = function(state, program, say, canvasScale, address) {
   var dragged = null;    // the index of the vertex being dragged
   var ranInFrame = -1;   // the frame count at the last run of an edit
   var editPending = false;
+  var shownPending = false;  // the text area and the address still to follow an edit
 
   function setEditing(on, runAfter) {
     if (on === state.editing) {
@@ -24,6 +25,7 @@ var editMode = function(state, program, say, canvasScale, address) {
     state.editing = on;
     dragged = null;
     if (!on) {
+      showEdit();
       address.settle();
     }
     editButton.setAttribute('aria-pressed', on ? 'true' : 'false');
@@ -129,12 +131,13 @@ var editMode = function(state, program, say, canvasScale, address) {
     return best;
   }
 
-  // After every change: the text area, the address and the program follow, the program
-  // at most once per animation frame.
+  // After every change: the text area, the address and the program follow, each at most
+  // once per animation frame (a drag sends more moves than the screen shows).
   function edited() {
-    var list = valuesOf(points);
-    area.value = points.length === 0 ? '' : inputCheck.layoutFor(list);
-    address.follow(points.length === 0 ? null : list);
+    if (!shownPending) {
+      shownPending = true;
+      requestAnimationFrame(showEdit);
+    }
     if (ranInFrame === state.frames) {
       if (!editPending) {
         editPending = true;
@@ -143,6 +146,21 @@ var editMode = function(state, program, say, canvasScale, address) {
       return;
     }
     runEdit();
+  }
+
+  // The text area, written only where its text changed, and the address, as the
+  // vertices stand; nothing if they follow already.
+  function showEdit() {
+    if (!shownPending) {
+      return;
+    }
+    shownPending = false;
+    var list = valuesOf(points);
+    var text = points.length === 0 ? '' : inputCheck.layoutFor(list);
+    if (area.value !== text) {
+      area.value = text;
+    }
+    address.follow(points.length === 0 ? null : list);
   }
 
   function runEdit() {
@@ -281,6 +299,7 @@ var editMode = function(state, program, say, canvasScale, address) {
       return;
     }
     dragged = null;
+    showEdit();
     address.settle();  // the edit is done: the address holds it now
     drawHandles();
   }, true);

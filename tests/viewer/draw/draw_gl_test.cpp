@@ -8,6 +8,7 @@
 #include "polygon/ordering.h"
 #include "tests/support/window/gl_fixture.h"
 #include "viewer/draw/glyph_atlas_gl.h"
+#include "viewer/draw/label_patches_gl.h"
 #include "viewer/draw/primitives_gl.h"
 
 namespace {
@@ -138,6 +139,73 @@ TEST_F(ViewerGl, TextBatchDrawsWhatBitmapStringsDraw) {
     expectMatrix(current(GL_PROJECTION_MATRIX), projectionBefore, 0, "projection");
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+  }
+}
+
+// Labels on their patches draw what the patches' batch and then every text's bitmaps
+// draw: labels placed round a crowd of points in both fonts and two colours, each
+// frame's texture of labels made afresh and then kept; patches that meet, and a text
+// past its patch, which cannot be one quad each; and every state given back.
+TEST_F(ViewerGl, LabelBatchDrawsWhatPatchesAndBitmapsDraw) {
+  const Rgb halo{0.9f, 0.9f, 0.8f}, blue{0.05f, 0.15f, 0.55f}, brown{0.45f, 0.2f, 0};
+  std::vector<LabelAnchor> anchors;
+  for (int k = 0; k < 60; ++k) {
+    anchors.push_back(
+        {Point(k, 0), 300 + (k % 8) * 9, 300 + (k / 8) * 7, LABEL_OFFSET, labelText(k, k + 1)});
+  }
+  anchors.push_back({Point(-1, 0), 1020, 696, LABEL_OFFSET, "97 (100.)"});  // past the edge
+  const std::string wide = "(Wg)", tall = "5";
+  for (bool large : {false, true}) {
+    const std::vector<PlacedLabel> placed = placeLabels(anchors, 1024, 700, labelFont(large));
+    std::vector<PixelBox> patches;
+    std::vector<BatchText> texts;
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      patches.push_back(placed[k].patch);
+      texts.push_back({placed[k].x, placed[k].y, k % 3 == 0 ? brown : blue, &placed[k].text});
+    }
+    ASSERT_GT(placed.size(), 40u);
+    const std::vector<PixelBox> meeting = {{100, 100, 30, 14}, {120, 104, 30, 14}};
+    const std::vector<BatchText> onMeeting = {{101, 103, blue, &tall}, {121, 107, brown, &tall}};
+    const std::vector<PixelBox> narrow = {{600, 100, 6, 6}};
+    const std::vector<BatchText> past = {{600, 101, blue, &wide}};
+    const std::vector<std::pair<const std::vector<PixelBox>*, const std::vector<BatchText>*>>
+        cases = {{&patches, &texts}, {&patches, &texts}, {&meeting, &onMeeting}, {&narrow, &past}};
+    void* const font = labelGlutFont(large);
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+      glClearColor(0.2f, 0.6f, 0.3f, 0);
+      glClear(GL_COLOR_BUFFER_BIT);
+      drawRectBatch(*cases[c].first, halo);
+      drawTextsOneByOne(font, *cases[c].second);
+      const std::vector<unsigned char> want = backBuffer();
+
+      glClear(GL_COLOR_BUFFER_BIT);
+      glColor3f(0.25f, 0.5f, 0.75f);
+      const Matrix projectionBefore = current(GL_PROJECTION_MATRIX);
+      GLint modeBefore;
+      glGetIntegerv(GL_MATRIX_MODE, &modeBefore);
+      drawLabelBatch(font, *cases[c].first, *cases[c].second, halo);
+      const std::vector<unsigned char> got = backBuffer();
+      std::size_t differing = 0;
+      for (std::size_t k = 0; k < want.size(); ++k) {
+        differing += got[k] != want[k];
+      }
+      EXPECT_EQ(differing, 0u) << "large " << large << ", case " << c;
+
+      GLfloat colourAfter[4];
+      glGetFloatv(GL_CURRENT_COLOR, colourAfter);
+      EXPECT_EQ(colourAfter[0], 0.25f);
+      EXPECT_EQ(colourAfter[2], 0.75f);
+      GLint matrixMode, texture, framebuffer;
+      glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+      glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+      EXPECT_EQ(matrixMode, modeBefore);
+      EXPECT_EQ(texture, 0);
+      EXPECT_EQ(framebuffer, 0);
+      expectMatrix(current(GL_PROJECTION_MATRIX), projectionBefore, 0, "projection");
+      EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+      EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    }
   }
 }
 

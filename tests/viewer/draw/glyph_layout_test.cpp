@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +71,52 @@ TEST(AppendQuads, SetTexelsPlacedFromTheRasterPosition) {
   EXPECT_EQ(quads[1].pixels.width, 2);
   EXPECT_EQ(quads[1].pixels.height, 6);
   EXPECT_EQ(quads[1].texels.x, layout.glyphs['(' - FIRST_GLYPH].originX - 1);
+}
+
+// A label's image sets each pixel a glyph sets, where it stands on its patch, and no
+// other; a glyph past the patch on any side makes no image.
+TEST(LabelMask, GlyphsWhereTheyStandOnThePatch) {
+  std::vector<int> advances(LAST_GLYPH - FIRST_GLYPH + 1, 3);
+  AtlasLayout layout = layoutAtlas(advances, 4, 64);
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(layout.width) * layout.height);
+  const auto set = [&](char c, int dx, int dy) {
+    const AtlasGlyph& g = layout.glyphs[c - FIRST_GLYPH];
+    coverage[static_cast<std::size_t>(g.originY + dy) * layout.width + g.originX + dx] = 255;
+  };
+  set('1', 0, 0), set('1', 0, 2);
+  set('(', -1, -1), set('(', 3, 0);  // its bitmap reaches into the next glyph's column
+  findTexels(layout, coverage);
+
+  std::vector<unsigned char> mask;
+  ASSERT_TRUE(labelMask(layout, coverage, "1(1", 11, 21, {10, 19, 10, 5}, mask));
+  std::vector<unsigned char> want(50, 0);
+  for (const auto& [x, y] :
+       std::vector<std::pair<int, int>>{{1, 2}, {1, 4}, {3, 1}, {7, 2}, {7, 4}}) {
+    want[static_cast<std::size_t>(y) * 10 + x] = 1;  // (7, 2) set by both ( and the last 1
+  }
+  EXPECT_EQ(mask, want);
+
+  const PixelBox patches[] = {{12, 19, 10, 5}, {10, 21, 10, 5}, {10, 19, 7, 5}, {10, 19, 10, 4}};
+  for (const PixelBox& past : patches) {
+    EXPECT_FALSE(labelMask(layout, coverage, "1(1", 11, 21, past, mask)) << past.x << past.y;
+  }
+}
+
+// Boxes fill a row left to right, the next row starts above the row's highest box, and
+// a box with no room left is refused.
+TEST(PlaceInSheet, RowsUpToTheTop) {
+  SheetShelves sheet{10, 8};
+  int x = -1, y = -1;
+  const std::vector<std::array<int, 4>> steps = {{4, 3, 0, 0}, {4, 2, 4, 0},    {3, 2, 0, 3},
+                                                 {7, 3, 3, 3}, {11, 1, -1, -1}, {2, 3, -1, -1}};
+  for (const auto& [w, h, wantX, wantY] : steps) {
+    const bool placed = placeInSheet(sheet, w, h, x, y);
+    EXPECT_EQ(placed, wantX >= 0) << w << " x " << h;
+    if (placed) {
+      EXPECT_EQ(x, wantX);
+      EXPECT_EQ(y, wantY);
+    }
+  }
 }
 
 TEST(InAtlas, PrintableAsciiOnly) {
