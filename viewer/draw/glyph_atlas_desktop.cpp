@@ -24,16 +24,12 @@ bool framebufferObjects() {
          glutExtensionSupported("GL_ARB_framebuffer_object");
 }
 
-// The font's glyphs drawn by glutBitmapCharacter into a framebuffer of their own, in
-// white on nothing, and read back: where a bitmap set a pixel, its alpha is 1.
-bool renderGlyphs(void* font, Atlas& atlas) {
-  std::vector<int> advances;
-  for (int c = FIRST_GLYPH; c <= LAST_GLYPH; ++c) {
-    advances.push_back(glutBitmapWidth(font, c));
-  }
-  atlas.layout = layoutAtlas(advances, glutBitmapHeight(font));
-  const int width = atlas.layout.width, height = atlas.layout.height;
-
+// Draws into a framebuffer of its own, width x height RGBA, with scissor, blending,
+// alpha and depth tests and texturing off, and reads it back into pixels; the bindings
+// and the state the drawing changes (attributes: what it pushes besides) come back as
+// they were. False where no such framebuffer can be made.
+template <typename Draw>
+bool drawOffscreen(int width, int height, GLbitfield attributes, Draw draw, unsigned char* pixels) {
   GLint drawn = 0, read = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
@@ -45,28 +41,21 @@ bool renderGlyphs(void* font, Atlas& atlas) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
   if (complete) {
-    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_SCISSOR_BIT);
+    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_SCISSOR_BIT |
+                 attributes);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColor4f(1, 1, 1, 1);
-    for (int c = FIRST_GLYPH; c <= LAST_GLYPH; ++c) {
-      const AtlasGlyph& glyph = atlas.layout.glyphs[c - FIRST_GLYPH];
-      glWindowPos2i(glyph.originX, glyph.originY);
-      glutBitmapCharacter(font, c);
-    }
+    draw();
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glPopClientAttrib();
     glPopAttrib();
   }
@@ -75,7 +64,34 @@ bool renderGlyphs(void* font, Atlas& atlas) {
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glDeleteRenderbuffers(1, &colourBuffer);
   glDeleteFramebuffers(1, &framebuffer);
-  if (!complete) {
+  return complete;
+}
+
+// The font's glyphs drawn by glutBitmapCharacter into a framebuffer of their own, in
+// white on nothing, and read back: where a bitmap set a pixel, its alpha is 1.
+bool renderGlyphs(void* font, Atlas& atlas) {
+  std::vector<int> advances;
+  for (int c = FIRST_GLYPH; c <= LAST_GLYPH; ++c) {
+    advances.push_back(glutBitmapWidth(font, c));
+  }
+  atlas.layout = layoutAtlas(advances, glutBitmapHeight(font));
+  const int width = atlas.layout.width, height = atlas.layout.height;
+
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+  const bool drawn = drawOffscreen(
+      width, height, 0,
+      [&] {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColor4f(1, 1, 1, 1);
+        for (int c = FIRST_GLYPH; c <= LAST_GLYPH; ++c) {
+          const AtlasGlyph& glyph = atlas.layout.glyphs[c - FIRST_GLYPH];
+          glWindowPos2i(glyph.originX, glyph.originY);
+          glutBitmapCharacter(font, c);
+        }
+      },
+      pixels.data());
+  if (!drawn) {
     return false;
   }
 
@@ -153,60 +169,30 @@ bool drawnBytes(const std::array<float, 4>& rgba, Bytes& out) {
     out = found->second;
     return true;
   }
-  GLint drawn = 0, read = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
-  GLuint framebuffer = 0, colourBuffer = 0;
-  glGenFramebuffers(1, &framebuffer);
-  glGenRenderbuffers(1, &colourBuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (complete) {
-    glPushAttrib(GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_SCISSOR_BIT |
-                 GL_VIEWPORT_BIT | GL_TRANSFORM_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_TEXTURE_2D);
-    glViewport(0, 0, 1, 1);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glColor4f(rgba[0], rgba[1], rgba[2], rgba[3]);
-    glBegin(GL_QUADS);
-    glVertex2i(-1, -1);
-    glVertex2i(1, -1);
-    glVertex2i(1, 1);
-    glVertex2i(-1, 1);
-    glEnd();
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
-    glPopClientAttrib();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glPopAttrib();
-  }
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
-  glBindRenderbuffer(GL_RENDERBUFFER, 0);
-  glDeleteRenderbuffers(1, &colourBuffer);
-  glDeleteFramebuffers(1, &framebuffer);
-  if (complete) {
+  const bool drawn = drawOffscreen(
+      1, 1, GL_VIEWPORT_BIT | GL_TRANSFORM_BIT,
+      [&] {
+        glViewport(0, 0, 1, 1);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glColor4f(rgba[0], rgba[1], rgba[2], rgba[3]);
+        glBegin(GL_QUADS);
+        glVertex2i(-1, -1);
+        glVertex2i(1, -1);
+        glVertex2i(1, 1);
+        glVertex2i(-1, 1);
+        glEnd();
+        restoreMatrices();
+      },
+      out.data());
+  if (drawn) {
     known[rgba] = out;
   }
-  return complete;
+  return drawn;
 }
 
 // Whole labels, each its patch with its text on it, as RGBA images in one texture: made
