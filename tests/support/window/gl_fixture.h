@@ -175,3 +175,28 @@ inline std::vector<unsigned char> backBuffer() {
   glReadPixels(0, 0, 1024, 700, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
+
+// Every point a frame draws (GL_POINTS: the dots, their rings, a meeting point), read
+// back through GL's feedback mode, in GL's window pixels (y upwards).
+inline std::vector<std::array<double, 2>> pointsDrawn() {
+  std::vector<GLfloat> buffer(1 << 18);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  display();
+  const GLint size = glRenderMode(GL_RENDER);
+  std::vector<std::array<double, 2>> points;
+  for (GLint i = 0; i < size;) {
+    const GLfloat token = buffer[i];
+    if (token == GL_POINT_TOKEN) {
+      points.push_back({buffer[i + 1], buffer[i + 2]});
+      i += 3;
+    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+      i += 5;
+    } else if (token == GL_POLYGON_TOKEN) {
+      i += 2 + 2 * static_cast<GLint>(buffer[i + 1]);
+    } else {
+      i += 1;  // a pass-through or bitmap token and its value
+    }
+  }
+  return points;
+}

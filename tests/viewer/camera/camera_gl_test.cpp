@@ -113,31 +113,6 @@ TEST_F(ViewerGl, NearAndFarPlanesFollowTheCameraDistance) {
   }
 }
 
-// The points a frame draws (GL_POINTS), in window pixels with y downwards as the mouse
-// counts them (row y is GL's row 699 - y).
-std::vector<std::array<double, 2>> pointsDrawn() {
-  std::vector<GLfloat> buffer(1 << 16);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  display();
-  const GLint size = glRenderMode(GL_RENDER);
-  std::vector<std::array<double, 2>> points;
-  for (GLint i = 0; i < size;) {
-    const GLfloat token = buffer[i];
-    if (token == GL_POINT_TOKEN) {
-      points.push_back({buffer[i + 1], 699 - buffer[i + 2]});
-      i += 3;
-    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-      i += 5;
-    } else if (token == GL_POLYGON_TOKEN) {
-      i += 2 + 2 * static_cast<GLint>(buffer[i + 1]);
-    } else {
-      i += 1;  // a pass-through or bitmap token and its value
-    }
-  }
-  return points;
-}
-
 // The page's edit mode finds a vertex under the mouse, and puts a new one there,
 // through the picture as drawn: every typed point lies where a frame draws its dot,
 // in the picture and on a replay step (whose picture is squashed below its caption),
@@ -154,7 +129,11 @@ TEST_F(ViewerGl, PlanePointsLieWhereTheFrameDrawsThem) {
   for (const bool replay : {false, true}) {
     SCOPED_TRACE(replay ? "the replay's first step" : "the picture");
     viewerState.replay = ReplayState{replay, 0};
-    const std::vector<std::array<double, 2>> drawn = pointsDrawn();
+    // In window pixels with y downwards, as the mouse counts them (row y is GL's 699 - y).
+    std::vector<std::array<double, 2>> drawn = pointsDrawn();
+    for (auto& d : drawn) {
+      d[1] = 699 - d[1];
+    }
     for (const Point& p : typed) {
       double x = 0, y = 0;
       ASSERT_TRUE(windowPointOf(pictureStrip(viewerState), p.x, p.y, x, y));

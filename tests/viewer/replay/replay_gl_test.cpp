@@ -50,31 +50,6 @@ TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundTh
   EXPECT_EQ(during.pointSize, off.pointSize) << "the big dots' size is given back";
 }
 
-// Every point a frame draws (the dots, their rings, a meeting point), in GL's window
-// pixels.
-std::vector<std::array<double, 2>> pointsDrawn() {
-  std::vector<GLfloat> buffer(1 << 18);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  display();
-  const GLint size = glRenderMode(GL_RENDER);
-  std::vector<std::array<double, 2>> points;
-  for (GLint i = 0; i < size;) {
-    const GLfloat token = buffer[i];
-    if (token == GL_POINT_TOKEN) {
-      points.push_back({buffer[i + 1], buffer[i + 2]});
-      i += 3;
-    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-      i += 5;
-    } else if (token == GL_POLYGON_TOKEN) {
-      i += 2 + 2 * static_cast<GLint>(buffer[i + 1]);
-    } else {
-      i += 1;
-    }
-  }
-  return points;
-}
-
 // In the replay's first view no vertex lies under the caption's panel, however tall the
 // caption grows: every step of the examples, the cut's neighbour with its two verdicts
 // selected, in both fonts, at the window's size and at 640 x 480.
