@@ -52,18 +52,6 @@ std::string square(double x0, double y0, double x1, double y1) {
   return text;
 }
 
-// A picture file as an image.
-Image readPicture(const std::string& path) {
-  const PngPixels png = readPng(path);
-  Image image;
-  image.width = png.width;
-  image.height = png.height;
-  for (std::size_t i = 0; i + 2 < png.rgb.size(); i += 3) {
-    image.pixels.push_back({png.rgb[i], png.rgb[i + 1], png.rgb[i + 2]});
-  }
-  return image;
-}
-
 class Keys : public Viewer {
  protected:
   // The picture the program draws now, after everything sent before: a picture that

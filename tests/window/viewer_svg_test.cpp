@@ -80,16 +80,6 @@ int unmatched(const Image& from, const Image& to, const std::vector<Box>& text, 
   return missing;
 }
 
-Image imageOf(const PngPixels& png) {
-  Image image;
-  image.width = png.width;
-  image.height = png.height;
-  for (std::size_t i = 0; i + 2 < png.rgb.size(); i += 3) {
-    image.pixels.push_back({png.rgb[i], png.rgb[i + 1], png.rgb[i + 2]});
-  }
-  return image;
-}
-
 std::string fileText(const std::string& path) {
   std::ifstream file(path);
   std::stringstream text;
@@ -139,7 +129,7 @@ TEST_F(Svg, RenderedBackShowsTheWindowsPicture) {
     const ProgramRun render =
         runProgram({"/usr/bin/rsvg-convert", "-o", folder.file("back.png"), svgPath}, "");
     ASSERT_EQ(render.status, 0) << render.err;
-    const Image back = imageOf(readPng(folder.file("back.png")));
+    const Image back = readPicture(folder.file("back.png"));
     ASSERT_EQ(back.width, shown.width);
     ASSERT_EQ(back.height, shown.height);
     const std::vector<Box> text = textBoxes(svg);

@@ -16,9 +16,22 @@
 #include <vector>
 
 #include "tests/support/examples.h"
+#include "tests/support/files.h"
 #include "tests/support/window/x_session.h"
 
 constexpr int WIDTH = 1024, HEIGHT = 700;
+
+// A PNG file (a saved picture, an SVG rendered back) as an image.
+inline Image readPicture(const std::string& path) {
+  const PngPixels png = readPng(path);
+  Image image;
+  image.width = png.width;
+  image.height = png.height;
+  for (std::size_t i = 0; i + 2 < png.rgb.size(); i += 3) {
+    image.pixels.push_back({png.rgb[i], png.rgb[i + 1], png.rgb[i + 2]});
+  }
+  return image;
+}
 
 inline bool isBlack(Rgb8 p) {
   return p.r < 40 && p.g < 40 && p.b < 40;
