@@ -2223,3 +2223,29 @@ test('a drag writes the text area and the address at most once an animation fram
   await page.close();
   await fresh.close();
 });
+
+// The emulation's programs are compiled while the program's code compiles, so that the
+// first picture does not wait for them (that it is the desktop's, pixel for pixel, the
+// examples' tests above check).
+test('the first picture links no program of its own', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
+  await page.evaluateOnNewDocument(() => {
+    window.linkedAfterRun = 0;
+    window.linked = 0;
+    for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+      const link = type.prototype.linkProgram;
+      type.prototype.linkProgram = function(program) {
+        ++window.linked;
+        if (window.triangulatePage && window.triangulatePage.ran) ++window.linkedAfterRun;
+        return link.call(this, program);
+      };
+    }
+  });
+  await page.goto(pathToFileURL(PAGE).href + commaAddress(example('star.txt')));
+  await settle(page);
+  const seen = await page.evaluate(() => [window.linked, window.linkedAfterRun]);
+  assert.ok(seen[0] >= 2, `${seen[0]} programs linked`);
+  assert.equal(seen[1], 0, 'programs linked after the first run');
+  await page.close();
+});

@@ -182,10 +182,18 @@ var editMode = function(state, program, say, canvasScale, address) {
   }
 
   // The vertices as rings over the picture while editing, and the grid when snapping.
+  // Whether the rings' canvas may show anything: until then it has no 2D context, which
+  // costs the first picture some milliseconds (chromium makes one on its GPU).
+  var handlesDrawn = false;
   function drawHandles() {
+    var showing = state.editing && program.viewerOpen();
+    if (!showing && !handlesDrawn) {
+      return;
+    }
     var context = handles.getContext('2d');
     context.clearRect(0, 0, handles.width, handles.height);
-    if (!state.editing || !program.viewerOpen()) {
+    handlesDrawn = showing;
+    if (!showing) {
       return;
     }
     if (snap) {

@@ -161,7 +161,9 @@
     }
     contextAsked = true;
     state.webGL = pictureContext();
-    if (!state.webGL) {
+    if (state.webGL) {
+      Module['warmUpPrograms']();
+    } else {
       canvas.hidden = true;
       editButton.disabled = true;
       noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne može ' +
@@ -170,9 +172,20 @@
       noWebGLView.hidden = false;
     }
   }
-  // The context is made once the page's script has run, while the program's code is still
-  // being compiled.
-  queueMicrotask(askContext);
+  // The program's code compiles on the browser's own threads; meanwhile the picture's
+  // context is made and the programs its first frame draws with are compiled. The code
+  // is decoded from the page at once: fetching its data address took some 20 ms more.
+  Module['instantiateWasm'] = function(imports, receiveInstance) {
+    var compiled = WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports);
+    askContext();
+    compiled.then(function(result) {
+      receiveInstance(result.instance);
+    }, function(reason) {
+      err('failed to prepare the program\'s code: ' + reason);
+      abort(reason);
+    });
+    return {};
+  };
   Module['onRuntimeInitialized'] = function() {
     askContext();
     ready = true;
