@@ -6,12 +6,13 @@
 // cost (the frame's animation-frame callback and a one-pixel read that waits for its
 // drawing) beside the floor's, the first picture beside the floor's, and the CPU a
 // still page takes over 10 s (every process of the browser, and without its first) beside
-// the floor's and an empty page's, each round.
+// the floor's and an empty page's, each round; in chromium, the first picture also with no
+// DevTools session on the page while it loads.
 //
 // node bench/page_bench.mjs PAGE [PAGE...]: chromium, or Firefox ESR with
 // TRIANGULATE_ENGINE=firefox (on the display in DISPLAY). Prints one JSON line a page and
 // its figures beside their targets. BENCH_ROUNDS (3) rounds, BENCH_STEPS (300) drag steps.
-import {spawnSync} from 'node:child_process';
+import {spawn, spawnSync} from 'node:child_process';
 import {readFileSync, readdirSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {dirname, join, resolve} from 'node:path';
@@ -49,11 +50,64 @@ async function launch() {
     executablePath: which(['chromium', 'chromium-browser']),
     headless: true,
     pipe: true,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--no-first-run', '--disable-quic',
-           ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+    args: CHROMIUM_ARGS,
   });
+}
+
+const CHROMIUM_ARGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                       '--disable-background-networking', '--disable-component-update',
+                       '--disable-sync', '--no-first-run', '--disable-quic',
+                       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+
+// The first pictures of the pages at urls, each round in turn, with no DevTools session on
+// a page while it loads (chromium): each is opened as a target nobody attaches to until it
+// has drawn, through the browser's protocol on a pipe of its own. With a session, every new
+// Error has its stack's places worked out, which for the page's one large script means
+// reading all of it again (the runtime makes one as it starts): some 6 ms a student, with
+// no developer tools open, never waits.
+async function unwatchedFirstPictures(urls, rounds) {
+  const headless = spawn(which(['chromium', 'chromium-browser']),
+                         ['--headless', '--remote-debugging-pipe', ...CHROMIUM_ARGS, 'about:blank'],
+                         {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+  const [toBrowser, fromBrowser] = [headless.stdio[3], headless.stdio[4]];
+  const answers = new Map();
+  let next = 0, pending = '';
+  fromBrowser.on('data', (data) => {
+    pending += data.toString();
+    for (let end; (end = pending.indexOf('\0')) >= 0; pending = pending.slice(end + 1)) {
+      const message = JSON.parse(pending.slice(0, end));
+      answers.get(message.id)?.(message.result);
+      answers.delete(message.id);
+    }
+  });
+  const send = (method, params = {}, sessionId = undefined) => new Promise((resolve) => {
+    answers.set(++next, resolve);
+    toBrowser.write(JSON.stringify({id: next, method, params, sessionId}) + '\0');
+  });
+  const firstMs = async (url) => {
+    const {targetId} = await send('Target.createTarget', {url});
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const {sessionId} = await send('Target.attachToTarget', {targetId, flatten: true});
+    const {result} = await send('Runtime.evaluate', {returnByValue: true, expression:
+        'window.triangulatePage ? window.triangulatePage.firstFrameMs : window.floorFirstFrameMs'},
+                                sessionId);
+    await send('Target.closeTarget', {targetId});
+    return result.value;
+  };
+  try {
+    for (const url of urls) {
+      await firstMs(url);  // the browser's own start, on no page's figure
+    }
+    const times = urls.map(() => []);
+    for (let round = 0; round < rounds; ++round) {
+      for (const [k, url] of urls.entries()) {
+        times[k].push(await firstMs(url));
+      }
+    }
+    return times;
+  } finally {
+    headless.kill();
+  }
 }
 
 // Before the page's script: the animation-frame callbacks timed (while window.syncFrames
@@ -319,6 +373,13 @@ try {
 } finally {
   await browser.close();
 }
+if (ENGINE === 'chromium') {
+  const urls = pages.map((path) => pathToFileURL(resolve(path)).href + starAddress());
+  const [floorTimes, ...pageTimes] = await unwatchedFirstPictures([FLOOR, ...urls], Math.max(ROUNDS, 5));
+  pageTimes.forEach((times, k) => {
+    Object.assign(results[k], {unwatchedFirst: times, floorUnwatchedFirst: floorTimes});
+  });
+}
 const fixed = (v, digits = 2) => (Number.isFinite(v) ? v.toFixed(digits) : 'n/a');
 for (const [k, path] of pages.entries()) {
   const r = results[k];
@@ -331,6 +392,9 @@ for (const [k, path] of pages.entries()) {
     frameRatio: median(r.frame.map((f, i) => f / r.floorFrame[i])),
     firstMs: m('first'), floorFirstMs: m('floorFirst'),
     firstRatio: median(r.first.map((f, i) => f / r.floorFirst[i])),
+    unwatchedFirstMs: median(r.unwatchedFirst || []),
+    floorUnwatchedFirstMs: median(r.floorUnwatchedFirst || []),
+    unwatchedFirstRatio: median((r.unwatchedFirst || []).map((f, i) => f / r.floorUnwatchedFirst[i])),
     stillCores: median(r.still.map((c) => c.all)),
     floorStillCores: median(r.floorStill.map((c) => c.all)),
     blankStillCores: median(r.blankStill.map((c) => c.all)),
@@ -349,6 +413,11 @@ for (const [k, path] of pages.entries()) {
               `${fixed(f.frameRatio)} (target <= 1.5)`);
   console.log(`  first picture       ${fixed(f.firstMs, 0)} ms, floor ${fixed(f.floorFirstMs, 0)} ms: ` +
               `${fixed(f.firstRatio)} (target <= ${ENGINE === 'firefox' ? 1.5 : 3})`);
+  if (ENGINE === 'chromium') {
+    console.log(`  first picture, no DevTools session on the page while it loads: ` +
+                `${fixed(f.unwatchedFirstMs, 0)} ms, floor ${fixed(f.floorUnwatchedFirstMs, 0)} ms: ` +
+                `${fixed(f.unwatchedFirstRatio)} (target <= 3)`);
+  }
   console.log(`  still page, 10 s    ${fixed(f.stillCores, 4)} cores, floor ${fixed(f.floorStillCores, 4)}, ` +
               `an empty page ${fixed(f.blankStillCores, 4)} (target <= 0.005); without the browser's ` +
               `first process ${fixed(f.stillCoresStarted, 4)}, ${fixed(f.floorStillCoresStarted, 4)}, ` +

@@ -76,7 +76,9 @@ build_page() {
     # Debian's emcc runs its JavaScript tools with the machine's node, which finds
     # Debian's node modules only on this path when it is not Debian's own node.
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-    build_into "$root/build-web" -DCMAKE_BUILD_TYPE=Release \
+    # Built for size: the page's code is a fifth smaller than at -O3, which the browser
+    # reads and compiles before the first picture, and its frames are as fast.
+    build_into "$root/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel \
       -DCMAKE_TOOLCHAIN_FILE="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
   )
 }

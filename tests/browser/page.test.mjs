@@ -2245,7 +2245,7 @@ test('the first picture links no program of its own', async () => {
   await page.goto(pathToFileURL(PAGE).href + commaAddress(example('star.txt')));
   await settle(page);
   const seen = await page.evaluate(() => [window.linked, window.linkedAfterRun]);
-  assert.ok(seen[0] >= 2, `${seen[0]} programs linked`);
+  assert.ok(seen[0] >= 1, `${seen[0]} programs linked`);
   assert.equal(seen[1], 0, 'programs linked after the first run');
   await page.close();
 });

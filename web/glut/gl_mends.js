@@ -74,28 +74,46 @@ mergeInto(LibraryManager.library, {
   // The emulation's glBegin, with the block's attribute lists kept from one block to the
   // next rather than made anew: the frame's hundreds of blocks made the collector work.
   // Every attribute a block uses is written again, and glEnd leaves them all disabled.
-  // The emulation compiles a program for each kind of block the first time one is drawn
-  // (points, and the rest), and the first picture waited some 20 ms for it. The page asks
-  // for them while the program's code still compiles: a block of each kind, drawn into an
-  // empty scissor box, so no pixel changes; the scissor is set back as a new context has it.
+  // The emulation makes a program of its own for points (the only one that sets the point
+  // size) and another for lines and triangles, alike otherwise. Lines and triangles are
+  // drawn with the points' program: a point size changes nothing else, and the first
+  // picture compiles one program fewer.
+  $onePointsProgram__deps: ['$GLImmediate'],
+  $onePointsProgram__postset: 'onePointsProgram();',
+  $onePointsProgram: function() {
+    var plainGetRenderer = GLImmediate.getRenderer;
+    GLImmediate.getRenderer = function() {
+      var mode = GLImmediate.mode;
+      GLImmediate.mode = 0 /* GL_POINTS */;
+      try {
+        return plainGetRenderer();
+      } finally {
+        GLImmediate.mode = mode;
+      }
+    };
+  },
+
+  // The emulation compiles its program the first time a block is drawn, and the first
+  // picture waited some 20 ms for it. The page asks for it while the program's code still
+  // compiles: a block drawn into an empty scissor box, so no pixel changes; the scissor is
+  // set back as a new context has it.
   $warmUpPrograms__deps: ['$GLImmediate', '$drawHeld'],
   $warmUpPrograms__postset: 'Module["warmUpPrograms"] = warmUpPrograms;',
   $warmUpPrograms: function() {
     GLctx.enable(GLctx.SCISSOR_TEST);
     GLctx.scissor(0, 0, 0, 0);
-    [1 /* GL_LINES */, 0 /* GL_POINTS */].forEach(function(mode) {
-      _glBegin(mode);
-      _glVertex3f(0, 0, 0);
-      _glVertex3f(0, 0, 0);
-      _glEnd();
-    });
+    _glBegin(1 /* GL_LINES */);
+    _glVertex3f(0, 0, 0);
+    _glVertex3f(0, 0, 0);
+    _glEnd();
     drawHeld();
     // A new context's box is its drawing buffer (asking for it waits for the GPU).
     GLctx.scissor(0, 0, GLctx.drawingBufferWidth, GLctx.drawingBufferHeight);
     GLctx.disable(GLctx.SCISSOR_TEST);
   },
 
-  glBegin__deps: ['$plainBegin', '$drawHeld', '$heldBlocks', '$GLImmediate', '$warmUpPrograms'],
+  glBegin__deps: ['$plainBegin', '$drawHeld', '$heldBlocks', '$GLImmediate', '$warmUpPrograms',
+                 '$onePointsProgram'],
   glBegin: function(mode) {
     if (mode != 0 /* GL_POINTS */ && mode != 1 /* GL_LINES */ && mode != 4 /* GL_TRIANGLES */) {
       drawHeld();

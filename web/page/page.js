@@ -152,6 +152,13 @@
 
   Module['onConsole'] = terminal.consoleWrites;
   Module['stderr'] = terminal.viewerStderr;
+  // The GL emulation's notices that it is an emulation, three at every load, each cost the
+  // first picture some 5 ms in Firefox; the runtime's other messages go to the console.
+  Module['printErr'] = function(text) {
+    if (!/^WARNING: using emscripten GL /.test(text)) {
+      console.warn(text);
+    }
+  };
   Module['canvas'] = canvas;
   Module['noInitialRun'] = true;
   var contextAsked = false;
