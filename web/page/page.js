@@ -175,7 +175,7 @@
       editButton.disabled = true;
       noWebGLView.textContent = 'Ovaj preglednik stranici ne daje WebGL, pa se slika ne može ' +
           'nacrtati (WebGL je isključen ili ga računalo nema). Konzolni dio programa ipak se ' +
-          'izvrsava: njegov ispis je u okviru Konzola.';
+          'izvršava: njegov ispis je u okviru Konzola.';
       noWebGLView.hidden = false;
     }
   }
