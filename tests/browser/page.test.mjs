@@ -2226,10 +2226,13 @@ test('a drag writes the text area and the address at most once an animation fram
 
 // The emulation's programs are compiled while the program's code compiles, so that the
 // first picture does not wait for them (that it is the desktop's, pixel for pixel, the
-// examples' tests above check).
-test('the first picture links no program of its own', async () => {
+// examples' tests above check); the emulation's notices of itself, which cost the load
+// some milliseconds each, stay out of the console.
+test('the first picture links no program of its own, and the console has no notices', async () => {
   const page = await browser.newPage();
   await page.setViewport({width: 1400, height: 900, deviceScaleFactor: 1});
+  const messages = [];
+  page.on('console', (message) => messages.push(message.text()));
   await page.evaluateOnNewDocument(() => {
     window.linkedAfterRun = 0;
     window.linked = 0;
@@ -2247,5 +2250,6 @@ test('the first picture links no program of its own', async () => {
   const seen = await page.evaluate(() => [window.linked, window.linkedAfterRun]);
   assert.ok(seen[0] >= 1, `${seen[0]} programs linked`);
   assert.equal(seen[1], 0, 'programs linked after the first run');
+  assert.deepEqual(messages, []);
   await page.close();
 });
