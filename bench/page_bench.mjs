@@ -41,10 +41,40 @@ function which(names) {
   throw new Error(`no ${names[0]}`);
 }
 
+// Firefox's background jobs that puppeteer's profile leaves on, each a burst in the browser's
+// first process that a 10-second window of a still page catches or not: the session store's
+// save every 15 s while tabs come and go, telemetry's pings and its files (the first a minute
+// after the start) and Glean's pings, the daily and the history database's maintenance on
+// idle, the push service's and the network checks' connections, studies and rollouts.
+// Nothing of the page's own running, drawing or timing.
+const FIREFOX_QUIET_PREFS = {
+  'browser.sessionstore.interval': 3600000,
+  'toolkit.telemetry.enabled': false,
+  'toolkit.telemetry.unified': false,
+  'toolkit.telemetry.archive.enabled': false,
+  'toolkit.telemetry.bhrPing.enabled': false,
+  'toolkit.telemetry.firstShutdownPing.enabled': false,
+  'toolkit.telemetry.newProfilePing.enabled': false,
+  'toolkit.telemetry.shutdownPingSender.enabled': false,
+  'toolkit.telemetry.updatePing.enabled': false,
+  'toolkit.telemetry.testing.suppressPingsender': true,
+  'telemetry.fog.test.localhost_port': -1,
+  'telemetry.fog.test.activity_limit': -1,
+  'telemetry.fog.test.inactivity_limit': -1,
+  'idle.lastDailyNotification': -1,
+  'places.database.lastMaintenance': 2147483647,
+  'dom.push.connection.enabled': false,
+  'network.captive-portal-service.enabled': false,
+  'network.connectivity-service.enabled': false,
+  'app.normandy.enabled': false,
+  'app.shield.optoutstudies.enabled': false,
+  'nimbus.rollouts.enabled': false,
+};
+
 async function launch() {
   if (ENGINE === 'firefox') {
     return puppeteer.launch({browser: 'firefox', executablePath: which(['firefox-esr', 'firefox']),
-                             headless: false});
+                             headless: false, extraPrefsFirefox: FIREFOX_QUIET_PREFS});
   }
   return puppeteer.launch({
     executablePath: which(['chromium', 'chromium-browser']),
@@ -201,9 +231,13 @@ function browserCpu(pid) {
   return {all: total / 100, started: (total - own) / 100};  // USER_HZ
 }
 
+// The window opens when what came before has settled: 8 s after the last page's closing (its
+// process ends and Firefox starts the next one ahead) and 3 s after the first picture
+// (Firefox fades the overlay scrollbars of the page's boxes out 1 to 1.5 s after it).
 async function still(browser, url) {
+  await new Promise((r) => setTimeout(r, 8000));
   const page = url === BLANK ? await browser.newPage() : await open(browser, url);
-  await new Promise((r) => setTimeout(r, 1000));
+  await new Promise((r) => setTimeout(r, 3000));
   const pid = browser.process().pid;
   const c0 = browserCpu(pid), t0 = performance.now();
   await new Promise((r) => setTimeout(r, 10000));
