@@ -71,9 +71,6 @@ mergeInto(LibraryManager.library, {
     };
   },
 
-  // The emulation's glBegin, with the block's attribute lists kept from one block to the
-  // next rather than made anew: the frame's hundreds of blocks made the collector work.
-  // Every attribute a block uses is written again, and glEnd leaves them all disabled.
   // The emulation makes a program of its own for points (the only one that sets the point
   // size) and another for lines and triangles, alike otherwise. Lines and triangles are
   // drawn with the points' program: a point size changes nothing else, and the first
@@ -97,9 +94,9 @@ mergeInto(LibraryManager.library, {
   // picture waited some 20 ms for it. The page asks for it while the program's code still
   // compiles: a block drawn into an empty scissor box, so no pixel changes; the scissor is
   // set back as a new context has it.
-  $warmUpPrograms__deps: ['$GLImmediate', '$drawHeld'],
-  $warmUpPrograms__postset: 'Module["warmUpPrograms"] = warmUpPrograms;',
-  $warmUpPrograms: function() {
+  $warmUpProgram__deps: ['$GLImmediate', '$drawHeld'],
+  $warmUpProgram__postset: 'Module["warmUpProgram"] = warmUpProgram;',
+  $warmUpProgram: function() {
     GLctx.enable(GLctx.SCISSOR_TEST);
     GLctx.scissor(0, 0, 0, 0);
     _glBegin(1 /* GL_LINES */);
@@ -112,7 +109,10 @@ mergeInto(LibraryManager.library, {
     GLctx.disable(GLctx.SCISSOR_TEST);
   },
 
-  glBegin__deps: ['$plainBegin', '$drawHeld', '$heldBlocks', '$GLImmediate', '$warmUpPrograms',
+  // The emulation's glBegin, with the block's attribute lists kept from one block to the
+  // next rather than made anew: the frame's hundreds of blocks made the collector work.
+  // Every attribute a block uses is written again, and glEnd leaves them all disabled.
+  glBegin__deps: ['$plainBegin', '$drawHeld', '$heldBlocks', '$GLImmediate', '$warmUpProgram',
                  '$onePointsProgram'],
   glBegin: function(mode) {
     if (mode != 0 /* GL_POINTS */ && mode != 1 /* GL_LINES */ && mode != 4 /* GL_TRIANGLES */) {

@@ -169,7 +169,7 @@
     contextAsked = true;
     state.webGL = pictureContext();
     if (state.webGL) {
-      Module['warmUpPrograms']();
+      Module['warmUpProgram']();
     } else {
       canvas.hidden = true;
       editButton.disabled = true;
@@ -180,7 +180,7 @@
     }
   }
   // The program's code compiles on the browser's own threads; meanwhile the picture's
-  // context is made and the programs its first frame draws with are compiled. The code
+  // context is made and the program its first frame draws with is compiled. The code
   // is decoded from the page at once: fetching its data address took some 20 ms more.
   Module['instantiateWasm'] = function(imports, receiveInstance) {
     var compiled = WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports);
