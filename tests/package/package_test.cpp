@@ -7,13 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/examples.h"
+#include "tests/support/file_text.h"
 #include "tests/support/run_program.h"
 #include "tests/support/typical_session.h"
 #include "viewer/input/help_lines.h"
@@ -23,13 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string MANUAL_PAGE = std::string(BUILD_DIR) + "/docs/triangulate.1.gz";
-
-std::string fileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // A fresh folder under /tmp, removed with everything in it.
 class TempTree {

@@ -1,5 +1,7 @@
 #include "run_program.h"
 
+#include "tests/support/file_text.h"
+
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -8,8 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -55,13 +55,6 @@ int makeFile(const char* pattern, std::string& path) {
   const int fd = mkstemp(name.data());
   path = fd >= 0 ? name : "";
   return fd;
-}
-
-std::string contents(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 int decodeStatus(int status) {
@@ -170,11 +163,11 @@ void ChildProcess::end(int signal) {
 }
 
 std::string ChildProcess::output() const {
-  return contents(outputPath_);
+  return fileText(outputPath_);
 }
 
 std::string ChildProcess::errorOutput() const {
-  return contents(errorPath_);
+  return fileText(errorPath_);
 }
 
 ProgramRun runProgram(const std::vector<std::string>& argv, const std::string& input, bool endInput,

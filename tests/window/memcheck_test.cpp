@@ -7,13 +7,12 @@
 #include <X11/keysym.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/console_text.h"
 #include "tests/support/examples.h"
+#include "tests/support/file_text.h"
 #include "tests/support/files.h"
 #include "tests/support/window/x_session.h"
 
@@ -30,13 +29,6 @@ std::vector<std::string> underMemcheck(const std::string& log) {
           "--num-callers=40",
           "--suppressions=" MESA_SUPPRESSIONS,
           "--log-file=" + log};
-}
-
-std::string report(const std::string& log) {
-  std::ifstream file(log);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 TEST(Memcheck, TypicalRunDragsAndClose) {
@@ -56,7 +48,7 @@ TEST(Memcheck, TypicalRunDragsAndClose) {
 
   requestClose(server.display(), window);
   const int status = program.waitForExit(120);
-  EXPECT_EQ(status, 0) << report(log);
+  EXPECT_EQ(status, 0) << fileText(log);
   EXPECT_EQ(program.output(), prompts(5) + "0\n");
 }
 
@@ -84,7 +76,7 @@ TEST(Memcheck, EveryKeyThenQuit) {
   EXPECT_TRUE(waitUntil([&] { return access(picture.c_str(), F_OK) == 0; }, 120));
   pressKey(dpy, XK_q);
   const int status = program.waitForExit(120);
-  EXPECT_EQ(status, 0) << report(log);
+  EXPECT_EQ(status, 0) << fileText(log);
   EXPECT_NE(program.errorOutput().find("slika spremljena: triangulate-1.png"), std::string::npos);
 }
 

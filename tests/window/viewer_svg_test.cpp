@@ -7,12 +7,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/file_text.h"
 #include "tests/support/files.h"
 #include "tests/support/window/viewer_fixture.h"
 #include "tests/support/window/x_session.h"
@@ -78,13 +77,6 @@ int unmatched(const Image& from, const Image& to, const std::vector<Box>& text, 
     }
   }
   return missing;
-}
-
-std::string fileText(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 class Svg : public Viewer {
