@@ -67,6 +67,25 @@ bool drawOffscreen(int width, int height, GLbitfield attributes, Draw draw, unsi
   return complete;
 }
 
+// A new texture of texels sampled texel for texel (nearest, clamped at the edges), filled
+// from texels or left to be filled; the texture bound before stays bound.
+GLuint nearestTexture(GLint internalFormat, int width, int height, GLenum format,
+                      const unsigned char* texels) {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE,
+               texels);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  return texture;
+}
+
 // The font's glyphs drawn by glutBitmapCharacter into a framebuffer of their own, in
 // white on nothing, and read back: where a bitmap set a pixel, its alpha is 1.
 bool renderGlyphs(void* font, Atlas& atlas) {
@@ -102,22 +121,12 @@ bool renderGlyphs(void* font, Atlas& atlas) {
   }
   findTexels(atlas.layout, coverage);
 
-  GLint bound = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  glGenTextures(1, &atlas.texture);
-  glBindTexture(GL_TEXTURE_2D, atlas.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, width, height, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-               coverage.data());
-  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  atlas.texture = nearestTexture(GL_ALPHA8, width, height, GL_ALPHA, coverage.data());
   glPopClientAttrib();
   return true;
 }
@@ -211,16 +220,7 @@ LabelSheet& labelSheet() {
   if (sheet.texture == 0) {
     const int w = sheet.shelves.width, h = sheet.shelves.height;
     sheet.texels.assign(static_cast<std::size_t>(w) * h * 4, 0);
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glGenTextures(1, &sheet.texture);
-    glBindTexture(GL_TEXTURE_2D, sheet.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    sheet.texture = nearestTexture(GL_RGBA8, w, h, GL_RGBA, nullptr);
   }
   return sheet;
 }
