@@ -38,18 +38,23 @@ TEST(LayoutAtlas, CellsApartWithRoomAroundEveryBitmap) {
   }
 }
 
+// Sets the coverage texel (dx, dy) from the glyph c's origin in the atlas.
+void setTexel(const AtlasLayout& layout, std::vector<unsigned char>& coverage, char c, int dx,
+              int dy) {
+  const AtlasGlyph& g = layout.glyphs[c - FIRST_GLYPH];
+  coverage[static_cast<std::size_t>(g.originY + dy) * layout.width + g.originX + dx] = 255;
+}
+
 // A glyph's quad is the box of its set texels, as far from the raster position as
 // they lie from the cell's origin; a blank glyph gives none but still advances.
 TEST(AppendQuads, SetTexelsPlacedFromTheRasterPosition) {
   std::vector<int> advances(LAST_GLYPH - FIRST_GLYPH + 1, 5);
   AtlasLayout layout = layoutAtlas(advances, 4, 64);
   std::vector<unsigned char> coverage(static_cast<std::size_t>(layout.width) * layout.height);
-  const auto set = [&](char c, int dx, int dy) {
-    const AtlasGlyph& g = layout.glyphs[c - FIRST_GLYPH];
-    coverage[static_cast<std::size_t>(g.originY + dy) * layout.width + g.originX + dx] = 255;
-  };
-  set('1', 1, 0), set('1', 2, 7);    // a stroke from the baseline up
-  set('(', -1, -2), set('(', 0, 3);  // reaching below the baseline and left of the origin
+  setTexel(layout, coverage, '1', 1, 0);  // a stroke from the baseline up
+  setTexel(layout, coverage, '1', 2, 7);
+  setTexel(layout, coverage, '(', -1, -2);  // reaching below the baseline and left of the origin
+  setTexel(layout, coverage, '(', 0, 3);
   findTexels(layout, coverage);
 
   const AtlasGlyph& one = layout.glyphs['1' - FIRST_GLYPH];
@@ -79,12 +84,10 @@ TEST(LabelMask, GlyphsWhereTheyStandOnThePatch) {
   std::vector<int> advances(LAST_GLYPH - FIRST_GLYPH + 1, 3);
   AtlasLayout layout = layoutAtlas(advances, 4, 64);
   std::vector<unsigned char> coverage(static_cast<std::size_t>(layout.width) * layout.height);
-  const auto set = [&](char c, int dx, int dy) {
-    const AtlasGlyph& g = layout.glyphs[c - FIRST_GLYPH];
-    coverage[static_cast<std::size_t>(g.originY + dy) * layout.width + g.originX + dx] = 255;
-  };
-  set('1', 0, 0), set('1', 0, 2);
-  set('(', -1, -1), set('(', 3, 0);  // its bitmap reaches into the next glyph's column
+  setTexel(layout, coverage, '1', 0, 0);
+  setTexel(layout, coverage, '1', 0, 2);
+  setTexel(layout, coverage, '(', -1, -1);
+  setTexel(layout, coverage, '(', 3, 0);  // its bitmap reaches into the next glyph's column
   findTexels(layout, coverage);
 
   std::vector<unsigned char> mask;
