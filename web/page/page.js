@@ -161,12 +161,7 @@
   };
   Module['canvas'] = canvas;
   Module['noInitialRun'] = true;
-  var contextAsked = false;
   function askContext() {
-    if (contextAsked) {
-      return;
-    }
-    contextAsked = true;
     state.webGL = pictureContext();
     if (state.webGL) {
       Module['warmUpProgram']();
@@ -194,7 +189,6 @@
     return {};
   };
   Module['onRuntimeInitialized'] = function() {
-    askContext();
     ready = true;
     whenReady.splice(0).forEach(function(task) {
       task();
