@@ -7,8 +7,8 @@
 
 #include "app/console_phase.h"
 #include "app/handout.h"
-#include "viewer/draw/figure_pdf.h"
-#include "viewer/draw/figure_svg.h"
+#include "viewer/frame/figure_pdf.h"
+#include "viewer/frame/figure_svg.h"
 #include "viewer/handout.h"
 #include "viewer/picture/file_write.h"
 #include "viewer/picture/picture_messages.h"

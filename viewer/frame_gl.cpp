@@ -2,14 +2,10 @@
 
 #include <GL/freeglut.h>
 
-#include "scene/scene.h"
-#include "viewer/draw/high_contrast_gl.h"
-#include "viewer/draw/primitives_gl.h"
-#include "viewer/overlays_gl.h"
+#include "viewer/frame/draw_frame_gl.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/picture/save_gl.h"
 #include "viewer/replay/caption_font_gl.h"
-#include "viewer/replay/replay_gl.h"
 #include "viewer/svg_save_gl.h"
 
 void display() {
@@ -17,32 +13,13 @@ void display() {
     return;  // nothing to draw, or an event came first: a later call draws
   }
   ViewerState& state = viewerState;
-  const ReplayView replay = replayView(state);
+  // Kept between frames, so that a frame reuses the room the last one took.
+  static Frame frame;
+  FrameView view;
+  view.read = windowMatrices;  // only when the frame has text to place
+  buildFrame(frame, state, view, windowFonts());
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glPushMatrix();
-  if (state.replay.active) {
-    drawReplayScene(replay);
-  } else if (state.overlays.highContrast) {
-    drawSceneHighContrast();
-  } else {
-    for (const Circle& c : scene.circles) {
-      drawCircle(c);
-    }
-    for (const Line& l : scene.lines) {
-      drawLine(l);
-    }
-    for (const Segment& s : scene.segments) {
-      drawSegment(s);
-    }
-    for (const Point& p : scene.points) {
-      drawPoint(p);
-    }
-  }
-  glPopMatrix();
-  if (state.replay.active) {
-    drawReplayText(replay);
-  }
-  drawOverlays(state);  // no GL call while every overlay is off
+  drawFrame(frame);
   if (state.pictureRequested) {
     state.pictureRequested = false;
     savePicture();  // the finished frame, before it is shown

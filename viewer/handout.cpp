@@ -8,9 +8,9 @@
 #include "viewer/camera/view_matrices.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/overlay_style.h"
-#include "viewer/frame_figure.h"
 #include "viewer/replay/replay_steps.h"
 #include "viewer/replay/step_table.h"
+#include "viewer/viewer_state.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ Figure stepFigure(int step, const ViewMatrices& view) {
   ViewerState state;
   state.replay.active = true;
   state.replay.step = step;
-  return frameFigure(state, view, windowlessFonts());
+  return stateFigure(state, view, windowlessFonts());
 }
 
 struct TextLine {
@@ -200,6 +200,6 @@ std::vector<Figure> handoutPages(const std::string& consoleText) {
 
 Figure firstPicture() {
   ViewerState state;
-  return frameFigure(state, firstViewMatrices(scene.minCorner, scene.maxCorner, WIDTH, HEIGHT),
+  return stateFigure(state, firstViewMatrices(scene.minCorner, scene.maxCorner, WIDTH, HEIGHT),
                      windowlessFonts());
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/draw/figure.h"
+#include "viewer/frame/figure.h"
 
 // The handout of the polygon the console phase ran on, as figures, one a page: first
 // the typed polygon, the console text and the step table (what does not fit on it on

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "scene/triangulation_record.h"
+#include "viewer/frame/frame_build.h"
+#include "viewer/frame/overlay_state.h"
 #include "viewer/input/mouse_state.h"
-#include "viewer/overlay_state.h"
 #include "viewer/pacing/play_timing.h"
 #include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_state.h"
@@ -31,3 +32,10 @@ void resetViewerState();
 
 // The replay of the program's record as the state has it.
 ReplayView replayView(ViewerState& state);
+
+// The frame the state shows, of the program's scene and record, through the view, with
+// text measured in the fonts.
+void buildFrame(Frame& out, ViewerState& state, FrameView& view, const FrameFonts& fonts);
+
+// The same as a figure, through the matrices given (the window's, unsquashed).
+Figure stateFigure(ViewerState& state, const ViewMatrices& view, const FrameFonts& fonts);

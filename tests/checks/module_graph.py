@@ -25,7 +25,7 @@ GL_HEADER = re.compile(r"^(GL|X11|emscripten)[/.]")
 # The viewer's folders from the top down: the window with the frame, the overlays and the
 # one viewer state; the replay; the input; then the rooms below them all, of which none
 # includes another.
-VIEWER_LAYERS = [["viewer"], ["viewer/replay"], ["viewer/input"],
+VIEWER_LAYERS = [["viewer"], ["viewer/frame"], ["viewer/replay"], ["viewer/input"],
                  ["viewer/camera", "viewer/draw", "viewer/picture", "viewer/pacing"]]
 LAYER_OF = {folder: rank for rank, layer in enumerate(VIEWER_LAYERS) for folder in layer}
 

@@ -8,16 +8,16 @@
 #include "tests/support/console_run.h"
 #include "tests/support/window/gl_fixture.h"
 #include "viewer/camera/view_matrices.h"
-#include "viewer/draw/figure_svg.h"
 #include "viewer/draw/font_metrics.h"
 #include "viewer/draw/label_patches_gl.h"
-#include "viewer/frame_figure.h"
+#include "viewer/frame/figure_svg.h"
+#include "viewer/frame/frame_build.h"
 #include "viewer/replay/caption_font_gl.h"
 #include "viewer/svg_save_gl.h"
 
 namespace {
 
-void expectSame(const ViewMatrices& got, const ShownMatrices& want, const char* what) {
+void expectSame(const ViewMatrices& got, const ViewMatrices& want, const char* what) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(got.viewport[i], want.viewport[i]) << what << " viewport " << i;
   }
@@ -39,7 +39,7 @@ TEST_F(ViewerGl, WindowlessMatricesAreTheOnesGlHoldsAndProjectAsGlu) {
   resetView();
   expectSame(firstViewMatrices(scene.minCorner, scene.maxCorner, 1024, 700), shownMatrices(0),
              "far");
-  const ShownMatrices gl = shownMatrices(120);
+  const ViewMatrices gl = shownMatrices(120);
   const ViewMatrices windowless =
       squashedMatrices(firstViewMatrices(scene.minCorner, scene.maxCorner, 1024, 700), 120);
   expectSame(windowless, gl, "squashed");
@@ -93,7 +93,7 @@ TEST_F(ViewerGl, SvgOfTheWindowIsTheWindowlessOne) {
     viewerState.overlays.help = c.help;
     const std::string window = currentFrameSvg(viewerState);
     const std::string windowless = figureSvg(
-        frameFigure(viewerState, firstViewMatrices(scene.minCorner, scene.maxCorner, 1024, 700),
+        stateFigure(viewerState, firstViewMatrices(scene.minCorner, scene.maxCorner, 1024, 700),
                     windowlessFonts()));
     EXPECT_EQ(window, windowless) << c.what;
     EXPECT_GT(window.size(), 1000u) << c.what;

@@ -13,7 +13,7 @@
 #include "viewer/camera/view_state.h"
 
 static_assert(sizeof(GLint) == sizeof(int) && sizeof(GLdouble) == sizeof(double),
-              "ShownMatrices holds what GL reads into it");
+              "ViewMatrices holds what GL reads into it");
 
 namespace {
 
@@ -79,8 +79,8 @@ void fitViewTo(const Scene& shown) {
   viewState.endDrags();
 }
 
-ShownMatrices shownMatrices(int stripPixels) {
-  ShownMatrices m;
+ViewMatrices shownMatrices(int stripPixels) {
+  ViewMatrices m;
   glGetIntegerv(GL_VIEWPORT, m.viewport);
   glGetDoublev(GL_MODELVIEW_MATRIX, m.modelView);
   glGetDoublev(GL_PROJECTION_MATRIX, m.projection);
@@ -93,13 +93,13 @@ ShownMatrices shownMatrices(int stripPixels) {
 }
 
 bool planePointAt(int stripPixels, int x, int y, double& planeX, double& planeY) {
-  const ShownMatrices m = shownMatrices(stripPixels);
+  const ViewMatrices m = shownMatrices(stripPixels);
   return planePointUnder(m.modelView, m.projection, m.viewport, x, m.viewport[3] - y - 1, planeX,
                          planeY);
 }
 
 bool windowPointOf(int stripPixels, double planeX, double planeY, double& x, double& y) {
-  const ShownMatrices m = shownMatrices(stripPixels);
+  const ViewMatrices m = shownMatrices(stripPixels);
   double winZ;
   if (gluProject(planeX, planeY, 0, m.modelView, m.projection, m.viewport, &x, &y, &winZ) !=
       GL_TRUE) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/scene.h"
+#include "viewer/camera/view_matrices.h"
 
 // The camera in GL's matrices. The window's start and the keys place it through these
 // same calls, so the first view, r and f agree on every step.
@@ -29,11 +30,7 @@ void fitViewTo(const Scene& shown);
 // The matrices the picture is drawn with, as GL holds them (read in this order: the
 // viewport, the model-view, the projection), the projection squashed below a strip of
 // stripPixels at the window's top (squash.h; the replay's caption, 0 for none).
-struct ShownMatrices {
-  int viewport[4];  // GL's own types, GLint and GLdouble
-  double modelView[16], projection[16];
-};
-ShownMatrices shownMatrices(int stripPixels);
+ViewMatrices shownMatrices(int stripPixels);
 
 // The point of the picture's plane (z = 0) under window pixel (x, y), y downwards, as
 // the mouse callbacks count pixels, through the view as it is drawn with that strip;

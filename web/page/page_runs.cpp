@@ -18,7 +18,7 @@
 #include "scene/triangulation_record.h"
 #include "viewer/callbacks_gl.h"
 #include "viewer/camera/camera_gl.h"
-#include "viewer/draw/figure_svg.h"
+#include "viewer/frame/figure_svg.h"
 #include "viewer/frame_gl.h"
 #include "viewer/handout.h"
 #include "viewer/pacing/pacing_gl.h"

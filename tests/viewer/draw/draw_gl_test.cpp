@@ -9,7 +9,7 @@
 #include "tests/support/window/gl_fixture.h"
 #include "viewer/draw/glyph_atlas_gl.h"
 #include "viewer/draw/label_patches_gl.h"
-#include "viewer/draw/primitives_gl.h"
+#include "viewer/frame/primitives_gl.h"
 
 namespace {
 

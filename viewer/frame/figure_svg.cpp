@@ -1,4 +1,4 @@
-#include "viewer/draw/figure_svg.h"
+#include "viewer/frame/figure_svg.h"
 
 #include <cstdio>
 

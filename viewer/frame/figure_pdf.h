@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/draw/figure.h"
+#include "viewer/frame/figure.h"
 
 // Figures as the pages of one PDF, A4 landscape, each scaled to fit inside a margin and
 // centred, drawn as vectors with cairo (lines, dots, fills) and its text as text, so a

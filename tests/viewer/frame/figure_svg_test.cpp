@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "viewer/draw/figure_svg.h"
+#include "viewer/frame/figure_svg.h"
 
 namespace {
 

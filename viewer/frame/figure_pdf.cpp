@@ -1,4 +1,4 @@
-#include "viewer/draw/figure_pdf.h"
+#include "viewer/frame/figure_pdf.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

@@ -1,4 +1,4 @@
-#include "viewer/draw/figure.h"
+#include "viewer/frame/figure.h"
 
 #include <cmath>
 #include <utility>

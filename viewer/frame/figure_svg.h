@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "viewer/draw/figure.h"
+#include "viewer/frame/figure.h"
 
 // The figure as an SVG document of width x height user units, one to a window pixel:
 // lines at their widths and colours, dots as squares (or circles), text as text. The

@@ -1,4 +1,4 @@
-#include "viewer/overlay_state.h"
+#include "viewer/frame/overlay_state.h"
 
 bool applyToggle(KeyAction action, OverlayState& state) {
   switch (action) {
