@@ -17,16 +17,14 @@ namespace {
 constexpr int WIDTH = 1024, HEIGHT = 700;
 constexpr int LINE = 17;    // the fixed font's line, as the caption's
 constexpr int BOTTOM = 24;  // no text below this baseline
-constexpr Rgb TEXT_COLOUR{0.1f, 0.1f, 0.2f};
 constexpr Rgb PAGE_COLOUR{1, 1, 1};
-constexpr Rgb BACKGROUND{0.9f, 0.9f, 0.8f};  // the window's
 
 // The polygon as typed, its points joined in the order typed and numbered so (up to
 // CROWDED_VERTICES of them), in a box
 // of width x height whose lower left corner is (left, bottom), in the fitted view.
 void typedPolygon(Figure& f, int left, int bottom, int width, int height) {
   addRect(f, left - 1, bottom - 1, width + 2, height + 2, PANEL_BORDER_COLOUR);
-  addRect(f, left, bottom, width, height, BACKGROUND);
+  addRect(f, left, bottom, width, height, BACKGROUND_COLOUR);
   const ViewMatrices view = fittedViewMatrices(scene, width, height);
   const OrderingRecord& ordering = triangulationRecord.ordering;
   FigureItem loop;

@@ -8,6 +8,7 @@
 #include "scene/triangulation_record.h"
 #include "viewer/callbacks_gl.h"
 #include "viewer/camera/camera_gl.h"
+#include "viewer/draw/colours.h"
 #include "viewer/frame_gl.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/play_gl.h"
@@ -38,7 +39,7 @@ void openWindow(int argc, char** argv) {
   glutInitWindowSize(1024, 700);
   glutInitWindowPosition(100, 50);
   glutCreateWindow("Geometrija - prikaz zadatka");
-  glClearColor(0.9f, 0.9f, 0.8f, 0);
+  glClearColor(BACKGROUND_COLOUR.r, BACKGROUND_COLOUR.g, BACKGROUND_COLOUR.b, 0);
 }
 
 void registerCallbacks() {

@@ -7,6 +7,11 @@ struct Rgb {
   float r = 0, g = 0, b = 0;
 };
 
+// The window's background, its clear colour, and the colour of its own texts (captions,
+// panels, handouts), on which every other colour is chosen to stand out.
+constexpr Rgb BACKGROUND_COLOUR{0.9f, 0.9f, 0.8f};
+constexpr Rgb TEXT_COLOUR{0.1f, 0.1f, 0.2f};
+
 // Which of the two colour sets: the picture's own, or the darker one of high contrast,
 // for projectors and print.
 enum class Palette { DEFAULT, HIGH_CONTRAST };

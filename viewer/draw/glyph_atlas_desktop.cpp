@@ -211,7 +211,7 @@ struct LabelSheet {
   GLuint texture = 0;
   SheetShelves shelves{1024, 512};
   std::vector<unsigned char> texels;  // RGBA, bottom row first
-  std::unordered_map<std::string, PixelBox> made;
+  std::unordered_map<std::string, PixelRect> made;
   int dirtyFrom = 0, dirtyTo = 0;  // the rows to upload before drawing
 };
 
@@ -235,7 +235,7 @@ enum class Made { YES, NO_ROOM, NOT_ONE };
 // Where the label's image lies in the sheet, made now if it is new: NOT_ONE when its
 // text reaches past its patch or a colour cannot be read.
 Made labelInSheet(LabelSheet& sheet, void* font, const Atlas& atlas, const BatchText& t,
-                  const PixelBox& patch, Rgb halo, PixelBox& box) {
+                  const PixelRect& patch, Rgb halo, PixelRect& box) {
   static std::string key;
   key.clear();
   appendBytes(key, font);
@@ -285,7 +285,7 @@ Made labelInSheet(LabelSheet& sheet, void* font, const Atlas& atlas, const Batch
 
 // Whether no two patches meet: then drawing each label's patch and text in turn covers
 // what all patches and then all texts covered.
-bool patchesApart(const std::vector<PixelBox>& patches) {
+bool patchesApart(const std::vector<PixelRect>& patches) {
   static std::vector<std::size_t> order;
   order.resize(patches.size());
   for (std::size_t k = 0; k < order.size(); ++k) {
@@ -294,7 +294,7 @@ bool patchesApart(const std::vector<PixelBox>& patches) {
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return patches[a].x < patches[b].x; });
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const PixelBox& a = patches[order[i]];
+    const PixelRect& a = patches[order[i]];
     for (std::size_t j = i + 1; j < order.size() && patches[order[j]].x < a.x + a.width; ++j) {
       if (overlaps(a, patches[order[j]])) {
         return false;
@@ -307,8 +307,8 @@ bool patchesApart(const std::vector<PixelBox>& patches) {
 // Every label's image in the sheet (emptied and filled again once, should it be full),
 // their boxes in boxes; false when one cannot be made.
 bool labelsInSheet(LabelSheet& sheet, void* font, const Atlas& atlas,
-                   const std::vector<PixelBox>& patches, const std::vector<BatchText>& texts,
-                   Rgb halo, std::vector<PixelBox>& boxes) {
+                   const std::vector<PixelRect>& patches, const std::vector<BatchText>& texts,
+                   Rgb halo, std::vector<PixelRect>& boxes) {
   boxes.resize(texts.size());
   for (int round = 0; round < 2; ++round) {
     Made made = Made::YES;
@@ -385,7 +385,7 @@ void drawTextBatch(void* font, const std::vector<BatchText>& texts) {
   glPopAttrib();
 }
 
-void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c) {
+void drawRectBatch(const std::vector<PixelRect>& boxes, Rgb c) {
   if (boxes.empty()) {
     return;
   }
@@ -394,7 +394,7 @@ void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c) {
   // Alpha 0, as the clear writes it, should the window keep alpha.
   glColor4f(c.r, c.g, c.b, 0);
   glBegin(GL_QUADS);
-  for (const PixelBox& b : boxes) {
+  for (const PixelRect& b : boxes) {
     glVertex2i(b.x, b.y);
     glVertex2i(b.x + b.width, b.y);
     glVertex2i(b.x + b.width, b.y + b.height);
@@ -405,7 +405,7 @@ void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c) {
   glPopAttrib();
 }
 
-void drawLabelBatch(void* font, const std::vector<PixelBox>& patches,
+void drawLabelBatch(void* font, const std::vector<PixelRect>& patches,
                     const std::vector<BatchText>& texts, Rgb halo) {
   if (texts.empty()) {
     return;
@@ -421,7 +421,7 @@ void drawLabelBatch(void* font, const std::vector<PixelBox>& patches,
     atlas = &atlasFor(font);
     whole = atlas->usable;
   }
-  static std::vector<PixelBox> boxes;
+  static std::vector<PixelRect> boxes;
   LabelSheet* sheet = whole ? &labelSheet() : nullptr;
   if (!whole || !labelsInSheet(*sheet, font, *atlas, patches, texts, halo, boxes)) {
     drawRectBatch(patches, halo);
@@ -449,8 +449,8 @@ void drawLabelBatch(void* font, const std::vector<PixelBox>& patches,
   const float du = 1.0f / w, dv = 1.0f / h;
   glBegin(GL_QUADS);
   for (std::size_t k = 0; k < texts.size(); ++k) {
-    const PixelBox& p = patches[k];
-    const PixelBox& b = boxes[k];
+    const PixelRect& p = patches[k];
+    const PixelRect& b = boxes[k];
     const float s0 = b.x * du, s1 = (b.x + b.width) * du;
     const float t0 = b.y * dv, t1 = (b.y + b.height) * dv;
     glTexCoord2f(s0, t0);

@@ -28,7 +28,7 @@ void drawTextsOneByOne(void* font, const std::vector<BatchText>& texts);
 // Rectangles of window pixels filled in one colour, as fillRect would fill each with the
 // scissor test on: on the desktop as quads in one batch, giving back every state it
 // sets; on the page by scissored clears.
-void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c);
+void drawRectBatch(const std::vector<PixelRect>& boxes, Rgb c);
 
 // Labels on their patches: texts[k] stands on patches[k], every pixel as
 // drawRectBatch(patches, halo) and then drawTextBatch(font, texts) would draw them. On
@@ -36,5 +36,5 @@ void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c);
 // label is one quad from a texture of whole labels, each made once, as it first shows:
 // each glyph's quad cost Mesa's software renderer a microsecond or more, whatever its
 // few pixels. Otherwise, and on the page, just so.
-void drawLabelBatch(void* font, const std::vector<PixelBox>& patches,
+void drawLabelBatch(void* font, const std::vector<PixelRect>& patches,
                     const std::vector<BatchText>& texts, Rgb halo);

@@ -7,15 +7,15 @@ void drawTextBatch(void* font, const std::vector<BatchText>& texts) {
   drawTextsOneByOne(font, texts);
 }
 
-void drawRectBatch(const std::vector<PixelBox>& boxes, Rgb c) {
+void drawRectBatch(const std::vector<PixelRect>& boxes, Rgb c) {
   glEnable(GL_SCISSOR_TEST);
-  for (const PixelBox& b : boxes) {
+  for (const PixelRect& b : boxes) {
     fillRect(b.x, b.y, b.width, b.height, c);
   }
   glDisable(GL_SCISSOR_TEST);
 }
 
-void drawLabelBatch(void* font, const std::vector<PixelBox>& patches,
+void drawLabelBatch(void* font, const std::vector<PixelRect>& patches,
                     const std::vector<BatchText>& texts, Rgb halo) {
   drawRectBatch(patches, halo);
   drawTextBatch(font, texts);

@@ -41,7 +41,7 @@ AtlasLayout layoutAtlas(const std::vector<int>& advances, int fontHeight, int ma
 
 void findTexels(AtlasLayout& layout, const std::vector<unsigned char>& coverage) {
   for (AtlasGlyph& glyph : layout.glyphs) {
-    const PixelBox cell = glyph.texels;
+    const PixelRect cell = glyph.texels;
     int left = cell.x + cell.width, right = cell.x, bottom = cell.y + cell.height, top = cell.y;
     for (int row = cell.y; row < cell.y + cell.height; ++row) {
       for (int column = cell.x; column < cell.x + cell.width; ++column) {
@@ -53,7 +53,7 @@ void findTexels(AtlasLayout& layout, const std::vector<unsigned char>& coverage)
         }
       }
     }
-    glyph.texels = right > left ? PixelBox{left, bottom, right - left, top - bottom} : PixelBox{};
+    glyph.texels = right > left ? PixelRect{left, bottom, right - left, top - bottom} : PixelRect{};
   }
 }
 
@@ -78,14 +78,14 @@ void appendQuads(const AtlasLayout& layout, const std::string& text, int x, int 
 }
 
 bool labelMask(const AtlasLayout& layout, const std::vector<unsigned char>& coverage,
-               const std::string& text, int x, int y, const PixelBox& patch,
+               const std::string& text, int x, int y, const PixelRect& patch,
                std::vector<unsigned char>& mask) {
   static std::vector<GlyphQuad> quads;
   quads.clear();
   appendQuads(layout, text, x - patch.x, y - patch.y, quads);
   mask.assign(static_cast<std::size_t>(patch.width) * patch.height, 0);
   for (const GlyphQuad& q : quads) {
-    const PixelBox& p = q.pixels;
+    const PixelRect& p = q.pixels;
     if (p.x < 0 || p.y < 0 || p.x + p.width > patch.width || p.y + p.height > patch.height) {
       return false;
     }

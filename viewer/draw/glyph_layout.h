@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/draw/labels.h"
+#include "viewer/draw/pixel_rect.h"
 
 // Where a bitmap font's glyphs sit in an atlas texture, and the quads that draw a string
 // from it pixel for pixel as the font's own bitmaps would. The glyphs are drawn once into
@@ -16,13 +16,10 @@
 constexpr int FIRST_GLYPH = 32;
 constexpr int LAST_GLYPH = 126;
 
-// A rectangle of window pixels or of texels: the lower left corner and the size.
-using PixelBox = LabelBox;
-
 struct AtlasGlyph {
   int advance = 0;               // how far the raster position moves past it
   int originX = 0, originY = 0;  // its raster origin in the atlas
-  PixelBox texels;               // its set texels (empty for a blank glyph)
+  PixelRect texels;              // its set texels (empty for a blank glyph)
 };
 
 struct AtlasLayout {
@@ -43,8 +40,8 @@ void findTexels(AtlasLayout& layout, const std::vector<unsigned char>& coverage)
 
 // One glyph's quad: the window pixels it covers and the texels it shows there.
 struct GlyphQuad {
-  PixelBox pixels;
-  PixelBox texels;
+  PixelRect pixels;
+  PixelRect texels;
 };
 
 // Whether every character of text is in the atlas.
@@ -61,7 +58,7 @@ void appendQuads(const AtlasLayout& layout, const std::string& text, int x, int 
 // first. False (and mask unspecified) when a glyph reaches past the patch. coverage is
 // the atlas's as findTexels reads it.
 bool labelMask(const AtlasLayout& layout, const std::vector<unsigned char>& coverage,
-               const std::string& text, int x, int y, const PixelBox& patch,
+               const std::string& text, int x, int y, const PixelRect& patch,
                std::vector<unsigned char>& mask);
 
 // Room for boxes in a sheet of a fixed size, in rows each as high as its highest box,

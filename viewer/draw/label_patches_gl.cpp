@@ -73,7 +73,7 @@ void drawPlacedLabels(const std::vector<PlacedLabel>& labels, std::size_t split,
     ++firstRest;
   }
   drawLeaders(labels, first);
-  static std::vector<PixelBox> patches;
+  static std::vector<PixelRect> patches;
   static std::vector<BatchText> texts;
   patches.clear();
   texts.clear();

@@ -90,12 +90,12 @@ PlacedLabel at(int ax, int ay, int px, int py, const std::string& text, int widt
   return label;
 }
 
-bool inside(const LabelBox& b, int width, int height) {
+bool inside(const PixelRect& b, int width, int height) {
   return b.x >= 0 && b.y >= 0 && b.x + b.width <= width && b.y + b.height <= height;
 }
 
-bool clearOf(const LabelBox& b, const std::vector<LabelBox>& boxes) {
-  for (const LabelBox& other : boxes) {
+bool clearOf(const PixelRect& b, const std::vector<PixelRect>& boxes) {
+  for (const PixelRect& other : boxes) {
     if (overlaps(b, other)) {
       return false;
     }
@@ -103,7 +103,7 @@ bool clearOf(const LabelBox& b, const std::vector<LabelBox>& boxes) {
   return true;
 }
 
-bool clearOf(const LabelBox& b, const std::vector<PlacedLabel>& placed) {
+bool clearOf(const PixelRect& b, const std::vector<PlacedLabel>& placed) {
   for (const PlacedLabel& p : placed) {
     if (overlaps(b, p.patch)) {
       return false;
@@ -131,13 +131,9 @@ std::vector<std::pair<int, int>> ring(int d, int spacing) {
 
 }  // namespace
 
-bool overlaps(const LabelBox& a, const LabelBox& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 std::vector<PlacedLabel> placeLabels(const std::vector<LabelAnchor>& anchors, int windowWidth,
                                      int windowHeight, const LabelFont& font,
-                                     const std::vector<LabelBox>& keepClear) {
+                                     const std::vector<PixelRect>& keepClear) {
   std::vector<PlacedLabel> placed;
   const int step = font.ascent + font.descent + 2 * LABEL_PATCH_MARGIN;
   for (const Group& g : groups(anchors)) {
@@ -157,7 +153,7 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelAnchor>& anchors, in
           continue;
         }
         if (!beside) {
-          const LabelBox& b = label.patch;
+          const PixelRect& b = label.patch;
           label.leader = true;
           label.fromX = ax;
           label.fromY = ay;

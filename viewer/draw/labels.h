@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/primitives.h"
+#include "viewer/draw/pixel_rect.h"
 
 // Where a vertex lands in the window, as gluProject gives it: pixels from the lower
 // left corner, and the depth (0 on the near plane, 1 on the far one).
@@ -45,11 +46,6 @@ struct LabelAnchor {
 bool vertexAnchor(int index, int typed, Point at, WindowPoint p, int width, int height,
                   LabelAnchor& anchor);
 
-// A rectangle in window pixels: the lower left corner and the size.
-struct LabelBox {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
 // A label as placed: its text from the baseline's start (x, y), the patch in the
 // background's colour it stands on, and, when it had to go further out than beside its
 // point, a thin leader line from the point (fromX, fromY) to the patch's edge.
@@ -57,7 +53,7 @@ struct PlacedLabel {
   int anchor = 0;  // the first of its anchors
   std::string text;
   int x = 0, y = 0;
-  LabelBox patch;
+  PixelRect patch;
   bool leader = false;
   int fromX = 0, fromY = 0, toX = 0, toY = 0;
 };
@@ -73,7 +69,4 @@ constexpr int LABEL_PATCH_MARGIN = 1;
 // No patch overlaps a box of keepClear either (the replay's caption panel).
 std::vector<PlacedLabel> placeLabels(const std::vector<LabelAnchor>& anchors, int windowWidth,
                                      int windowHeight, const LabelFont& font,
-                                     const std::vector<LabelBox>& keepClear = {});
-
-// Whether two boxes share a pixel.
-bool overlaps(const LabelBox& a, const LabelBox& b);
+                                     const std::vector<PixelRect>& keepClear = {});

@@ -5,8 +5,8 @@
 // Colours and sizes of what the keys add to the picture. Every colour reads on the pale
 // background (230, 230, 204), none of them the diagonals' yellow.
 
-constexpr Rgb LABEL_COLOUR{0.05f, 0.15f, 0.55f};    // dark blue
-constexpr Rgb LABEL_HALO_COLOUR{0.9f, 0.9f, 0.8f};  // the background's
+constexpr Rgb LABEL_COLOUR{0.05f, 0.15f, 0.55f};  // dark blue
+constexpr Rgb LABEL_HALO_COLOUR = BACKGROUND_COLOUR;
 // The labels stand on a patch in the halo's colour, a little wider than the text, which
 // reaches LABEL_ASCENT pixels above its baseline and LABEL_DESCENT below (in the large
 // font of high contrast, LARGE_LABEL_ASCENT and LARGE_LABEL_DESCENT).
@@ -16,7 +16,7 @@ constexpr int LARGE_LABEL_ASCENT = 14;
 constexpr int LARGE_LABEL_DESCENT = 4;
 constexpr Rgb PANEL_COLOUR{1, 1, 0.96f};
 constexpr Rgb PANEL_BORDER_COLOUR{0.25f, 0.25f, 0.3f};
-constexpr Rgb PANEL_TEXT_COLOUR{0.1f, 0.1f, 0.2f};
+constexpr Rgb PANEL_TEXT_COLOUR = TEXT_COLOUR;
 constexpr Rgb PANEL_KEY_COLOUR{0.05f, 0.15f, 0.55f};
 
 // The help panel: its distance from the window's top left corner, the padding inside

@@ -6,9 +6,6 @@
 
 namespace {
 
-// The window's clear colour.
-constexpr Rgb BACKGROUND{0.9f, 0.9f, 0.8f};
-
 struct Projection {
   const ViewMatrices& plane;
   ViewMatrices strip;
@@ -141,7 +138,7 @@ Figure frameFigure(const Frame& frame, const ViewMatrices& view) {
   Figure f;
   f.width = view.viewport[2];
   f.height = view.viewport[3];
-  f.background = BACKGROUND;
+  f.background = BACKGROUND_COLOUR;
   const Projection to{view, squashedMatrices(view, frame.strip)};
   for (const FrameItem& item : frame.items) {
     add(f, frame, item, to);

@@ -134,7 +134,7 @@ void replayPicture(Frame& f, const ReplayView& replay, const ViewMatrices& view,
   }
   // The caption's panel goes over the fills and lines, so that none runs through its
   // text, but under the vertices' dots and labels, so that it hides no vertex.
-  const Rect r =
+  const PixelRect r =
       captionPanel(captionOf(replay, view, fonts), view.viewport[3], captionFontOf(replay, fonts));
   addRect(f, r.x, r.y, r.width, r.height, PANEL_BORDER_COLOUR);
   addRect(f, r.x + CAPTION_BORDER, r.y + CAPTION_BORDER, r.width - 2 * CAPTION_BORDER,
@@ -194,10 +194,8 @@ void replayText(Frame& f, const ReplayView& replay, const ViewMatrices& view,
       }
     }
     // Clear of the caption's panel, so that no label is written over its text.
-    const Rect r = captionPanel(lines, height, font);
-    addLabels(f,
-              placeLabels(anchors, width, height, hc ? fonts.largeLabel : fonts.label,
-                          {LabelBox{r.x, r.y, r.width, r.height}}),
+    const PixelRect r = captionPanel(lines, height, font);
+    addLabels(f, placeLabels(anchors, width, height, hc ? fonts.largeLabel : fonts.label, {r}),
               labels, LABEL_COLOUR, NUMBER_COLOUR, hc);
   }
   // The caption's text, last of all, in one colour.

@@ -31,8 +31,8 @@ CaptionLayout captionLayout(int lineCount, int textWidth, int windowHeight,
   return layout;
 }
 
-Rect captionPanel(const std::vector<std::string>& lines, int windowHeight,
-                  const CaptionFont& font) {
+PixelRect captionPanel(const std::vector<std::string>& lines, int windowHeight,
+                       const CaptionFont& font) {
   int longest = 0;
   for (const std::string& line : lines) {
     longest = std::max(longest, font.width(line));

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "viewer/draw/pixel_rect.h"
+
 // Where the replay's caption and its panel go, and where the help panel goes below it,
 // in window pixels from the lower left corner. The caption is written in a fixed-width
 // font, so its size follows from its lines alone.
@@ -29,12 +31,8 @@ struct CaptionFont {
 // GLUT_BITMAP_9_BY_15, the caption's font but in high contrast.
 const CaptionFont& fixedCaptionFont();
 
-struct Rect {
-  int x = 0, y = 0, width = 0, height = 0;  // the lower left corner and the size
-};
-
 struct CaptionLayout {
-  Rect panel;                    // its border included
+  PixelRect panel;               // its border included
   int textX = 0, firstLine = 0;  // the first line's baseline
 };
 
@@ -44,8 +42,8 @@ CaptionLayout captionLayout(int lineCount, int textWidth, int windowHeight,
                             const CaptionFont& font = fixedCaptionFont());
 
 // The panel of a caption of these lines, its border included: as wide as the longest.
-Rect captionPanel(const std::vector<std::string>& lines, int windowHeight,
-                  const CaptionFont& font = fixedCaptionFont());
+PixelRect captionPanel(const std::vector<std::string>& lines, int windowHeight,
+                       const CaptionFont& font = fixedCaptionFont());
 
 // How many pixels wide a caption line may be in a window this wide.
 int captionWidth(int windowWidth);

@@ -57,7 +57,7 @@ inline bool markHollow(VertexMark mark) {
          mark == VertexMark::PASSED_OVER;
 }
 constexpr float HOLLOW_WALL = 2;
-constexpr Rgb HOLE_COLOUR{0.9f, 0.9f, 0.8f};  // the background's
+constexpr Rgb HOLE_COLOUR = BACKGROUND_COLOUR;
 
 constexpr Rgb CANDIDATE_COLOUR{0.1f, 0.1f, 0.1f};  // the candidate A-B, dashed
 constexpr float CANDIDATE_WIDTH = 3;

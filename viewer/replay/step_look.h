@@ -23,4 +23,4 @@ float selectedRingSize(VertexMark mark);
 // How far right of and above its vertex a label starts: clear of the dot and its rings.
 int vertexLabelClearance(VertexMark mark);
 
-constexpr Rgb CAPTION_TEXT_COLOUR{0.1f, 0.1f, 0.2f};
+constexpr Rgb CAPTION_TEXT_COLOUR = TEXT_COLOUR;

@@ -157,18 +157,18 @@ TEST_F(ViewerGl, LabelBatchDrawsWhatPatchesAndBitmapsDraw) {
   const std::string wide = "(Wg)", tall = "5";
   for (bool large : {false, true}) {
     const std::vector<PlacedLabel> placed = placeLabels(anchors, 1024, 700, labelFont(large));
-    std::vector<PixelBox> patches;
+    std::vector<PixelRect> patches;
     std::vector<BatchText> texts;
     for (std::size_t k = 0; k < placed.size(); ++k) {
       patches.push_back(placed[k].patch);
       texts.push_back({placed[k].x, placed[k].y, k % 3 == 0 ? brown : blue, &placed[k].text});
     }
     ASSERT_GT(placed.size(), 40u);
-    const std::vector<PixelBox> meeting = {{100, 100, 30, 14}, {120, 104, 30, 14}};
+    const std::vector<PixelRect> meeting = {{100, 100, 30, 14}, {120, 104, 30, 14}};
     const std::vector<BatchText> onMeeting = {{101, 103, blue, &tall}, {121, 107, brown, &tall}};
-    const std::vector<PixelBox> narrow = {{600, 100, 6, 6}};
+    const std::vector<PixelRect> narrow = {{600, 100, 6, 6}};
     const std::vector<BatchText> past = {{600, 101, blue, &wide}};
-    const std::vector<std::pair<const std::vector<PixelBox>*, const std::vector<BatchText>*>>
+    const std::vector<std::pair<const std::vector<PixelRect>*, const std::vector<BatchText>*>>
         cases = {{&patches, &texts}, {&patches, &texts}, {&meeting, &onMeeting}, {&narrow, &past}};
     void* const font = labelGlutFont(large);
     for (std::size_t c = 0; c < cases.size(); ++c) {

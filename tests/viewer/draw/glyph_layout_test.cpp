@@ -22,7 +22,7 @@ TEST(LayoutAtlas, CellsApartWithRoomAroundEveryBitmap) {
   }
   for (std::size_t k = 0; k < layout.glyphs.size(); ++k) {
     const AtlasGlyph& g = layout.glyphs[k];
-    const PixelBox& cell = g.texels;
+    const PixelRect& cell = g.texels;
     EXPECT_EQ(g.originX - cell.x, 18);
     EXPECT_EQ(g.originY - cell.y, 18);
     EXPECT_EQ(cell.width, advances[k] + 36);
@@ -30,7 +30,7 @@ TEST(LayoutAtlas, CellsApartWithRoomAroundEveryBitmap) {
     EXPECT_LE(cell.x + cell.width, 256);
     EXPECT_LE(cell.y + cell.height, layout.height);
     for (std::size_t j = 0; j < k; ++j) {
-      const PixelBox& other = layout.glyphs[j].texels;
+      const PixelRect& other = layout.glyphs[j].texels;
       const bool apart = cell.x >= other.x + other.width || other.x >= cell.x + cell.width ||
                          cell.y >= other.y + other.height || other.y >= cell.y + cell.height;
       EXPECT_TRUE(apart) << k << " and " << j;
@@ -99,8 +99,8 @@ TEST(LabelMask, GlyphsWhereTheyStandOnThePatch) {
   }
   EXPECT_EQ(mask, want);
 
-  const PixelBox patches[] = {{12, 19, 10, 5}, {10, 21, 10, 5}, {10, 19, 7, 5}, {10, 19, 10, 4}};
-  for (const PixelBox& past : patches) {
+  const PixelRect patches[] = {{12, 19, 10, 5}, {10, 21, 10, 5}, {10, 19, 7, 5}, {10, 19, 10, 4}};
+  for (const PixelRect& past : patches) {
     EXPECT_FALSE(labelMask(layout, coverage, "1(1", 11, 21, past, mask)) << past.x << past.y;
   }
 }

@@ -178,7 +178,7 @@ TEST(LabelPlacement, ACrowdedLabelMovesToAnotherSideThenFurtherOut) {
 // A box to keep clear (the replay's caption panel) takes no label: one just below it
 // whose place beside its point runs into the box goes to another side, clear of it.
 TEST(LabelPlacement, NoLabelOverABoxKeptClear) {
-  const LabelBox panel{4, 600, 600, 96};
+  const PixelRect panel{4, 600, 600, 96};
   std::vector<LabelAnchor> anchors;
   for (int x = 20; x < 600; x += 60) {
     anchors.push_back({Point(static_cast<float>(x), 0), x, 596, LABEL_OFFSET, std::to_string(x)});

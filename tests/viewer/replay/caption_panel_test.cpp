@@ -18,7 +18,7 @@ TEST(CaptionLayout, ThePanelHoldsEveryLineAndLeavesTheCornerPixelClear) {
   };
   for (const Case& c : cases) {
     const CaptionLayout layout = captionLayout(c.lines, CAPTION_CHAR_WIDTH * c.longest, c.height);
-    const Rect& p = layout.panel;
+    const PixelRect& p = layout.panel;
     EXPECT_GT(p.x, 0) << c.name << ": pixel (0, 0) keeps the background";
     EXPECT_LT(p.y + p.height, c.height) << c.name << ": clear of the top row";
     const int inner = CAPTION_BORDER;
@@ -42,7 +42,7 @@ TEST(CaptionLayout, AWrappedLineFitsTheWindow) {
 TEST(HelpPanelTop, BelowTheReplayCaption) {
   EXPECT_EQ(helpPanelTop(700, 0), 700 - PANEL_MARGIN) << "no caption: a margin below the top";
   for (int lines = 1; lines <= 7; ++lines) {
-    const Rect caption = captionLayout(lines, 100, 700).panel;
+    const PixelRect caption = captionLayout(lines, 100, 700).panel;
     const int top = helpPanelTop(700, lines);
     EXPECT_LT(top + PANEL_BORDER, caption.y) << lines << " lines";
     EXPECT_GT(top, caption.y - 3 * PANEL_MARGIN) << lines << " lines: not far below";

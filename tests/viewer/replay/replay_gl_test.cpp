@@ -76,7 +76,7 @@ TEST_F(ViewerGl, NoVertexIsDrawnUnderTheCaptionsPanel) {
             for (const std::string& line : lines) {
               longest = std::max(longest, font.width(line));
             }
-            const Rect r =
+            const PixelRect r =
                 captionLayout(static_cast<int>(lines.size()), longest, size[1], font).panel;
             for (const auto& p : points) {
               EXPECT_FALSE(p[0] >= r.x && p[0] < r.x + r.width && p[1] >= r.y &&
