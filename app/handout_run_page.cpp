@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "app/handout.h"
+#include "app/handout_run.h"
 
 // The page prints through the browser instead; its main never sees --handout.
 int runHandout(const char* path) {

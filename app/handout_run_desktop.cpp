@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/console_phase.h"
-#include "app/handout.h"
+#include "app/handout_run.h"
 #include "viewer/handout_file.h"
 
 namespace {
