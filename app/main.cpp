@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/console_phase.h"
-#include "app/handout.h"
+#include "app/handout_run.h"
 #include "app/usage.h"
 #include "viewer/window.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "polygon/diagonal_verdict.h"
+#include "polygon/ear_test_verdict.h"
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"

@@ -9,8 +9,8 @@ HeldVerdict hold(const RecordTable& table, const DiagonalVerdict& v, int a, int 
   const auto id = [&table](int i) { return table.holds(i) ? table.entries[i].ordered : -1; };
   HeldVerdict h;
   h.kind = v.kind;
-  h.a = id(a);
-  h.b = id(b);
+  h.candidateA = id(a);
+  h.candidateB = id(b);
   if (v.kind == VerdictKind::CONE_AT_A || v.kind == VerdictKind::CONE_AT_B) {
     const int at = v.kind == VerdictKind::CONE_AT_A ? a : b;
     if (table.holds(at)) {
@@ -18,8 +18,8 @@ HeldVerdict hold(const RecordTable& table, const DiagonalVerdict& v, int a, int 
       h.coneNext = id(table.next(at));
     }
   } else if (v.kind == VerdictKind::CROSSING && table.holds(v.edge)) {
-    h.j = id(v.edge);
-    h.k = id(table.next(v.edge));
+    h.edgeStart = id(v.edge);
+    h.edgeEnd = id(table.next(v.edge));
   }
   return h;
 }

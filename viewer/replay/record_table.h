@@ -13,14 +13,12 @@
 // the table from here, so that they all show the same one.
 
 // A verdict with its table indices turned into ordered ids (the entries' indices in the
-// ordered table, which stay valid across cuts): the candidate's ends, the failing cone's
-// end's two neighbours at that moment, and the blocking edge's ends. -1 where the
-// verdict names none.
+// ordered table, which stay valid across cuts). -1 where the verdict names none.
 struct HeldVerdict {
   VerdictKind kind = VerdictKind::DIAGONAL;
-  int a = -1, b = -1;
-  int conePrev = -1, coneNext = -1;
-  int j = -1, k = -1;
+  int candidateA = -1, candidateB = -1;  // the candidate's ends, a and b of CONE_AT_A/_B
+  int conePrev = -1, coneNext = -1;      // the failing cone's end's neighbours at the time
+  int edgeStart = -1, edgeEnd = -1;      // the blocking edge's ends, for CROSSING
 };
 
 struct TableEntry {

@@ -142,11 +142,11 @@ struct Namer {
 // the marks for the picture.
 std::string textbookReason(const Namer& names, const RecordTable& polygon, int self,
                            const HeldVerdict& h, VerdictMarks& m) {
-  if (h.kind == VerdictKind::DIAGONAL || h.a < 0 || h.b < 0) {
+  if (h.kind == VerdictKind::DIAGONAL || h.candidateA < 0 || h.candidateB < 0) {
     return "";
   }
-  const Point a = pointOf(names.record, h.a), i = pointOf(names.record, self),
-              b = pointOf(names.record, h.b);
+  const Point a = pointOf(names.record, h.candidateA), i = pointOf(names.record, self),
+              b = pointOf(names.record, h.candidateB);
   const int turn = orientationSign(a, i, b);
   const std::string me = std::to_string(names.table.position(self));
   if (turn < 0) {
@@ -158,7 +158,7 @@ std::string textbookReason(const Namer& names, const RecordTable& polygon, int s
   }
   for (int k = 0; k < polygon.count; ++k) {
     const TableEntry& e = polygon.entries[k];
-    if (e.ordered == self || e.ordered == h.a || e.ordered == h.b) {
+    if (e.ordered == self || e.ordered == h.candidateA || e.ordered == h.candidateB) {
       continue;
     }
     const Point p = e.point;
@@ -166,8 +166,8 @@ std::string textbookReason(const Namer& names, const RecordTable& polygon, int s
         orientationSign(b, a, p) >= 0) {
       m.holdsVertex = true;
       m.heldVertex = p;
-      return " (u trokutu " + names.index(h.a) + "-" + me + "-" + names.index(h.b) + " lezi teme " +
-             names.index(e.ordered) + ")";
+      return " (u trokutu " + names.index(h.candidateA) + "-" + me + "-" +
+             names.index(h.candidateB) + " lezi teme " + names.index(e.ordered) + ")";
     }
   }
   return "";
@@ -177,8 +177,9 @@ std::string textbookReason(const Namer& names, const RecordTable& polygon, int s
 std::string verdictReason(const Namer& names, const RecordTable& polygon, int self,
                           const HeldVerdict& h, VerdictMarks& m) {
   const TriangulationRecord& record = names.record;
-  const Point a = pointOf(record, h.a), b = pointOf(record, h.b);
-  const std::string candidate = "spojnica " + names.index(h.a) + "-" + names.index(h.b);
+  const Point a = pointOf(record, h.candidateA), b = pointOf(record, h.candidateB);
+  const std::string candidate =
+      "spojnica " + names.index(h.candidateA) + "-" + names.index(h.candidateB);
   m.kind = h.kind;
   m.dashes = dashed(a, b);
   switch (h.kind) {
@@ -196,15 +197,16 @@ std::string verdictReason(const Namer& names, const RecordTable& polygon, int se
           0.3f * std::min({distance(apex, before), distance(apex, after), distance(apex, other)});
       m.coneFan = insideAngle(apex, before, after, r);
       m.coneStart = Segment(apex, along(apex, other, r > 0 ? r / distance(apex, other) : 0));
-      return candidate + " kod " + names.index(atA ? h.a : h.b) + " ne ulazi u mnogokut" +
-             textbookReason(names, polygon, self, h, m);
+      return candidate + " kod " + names.index(atA ? h.candidateA : h.candidateB) +
+             " ne ulazi u mnogokut" + textbookReason(names, polygon, self, h, m);
     }
     case VerdictKind::CROSSING:
-      m.edge = Segment(pointOf(record, h.j), pointOf(record, h.k));
-      m.edgePieces = names.present(h.j) && names.present(h.k) ? std::vector<Segment>{m.edge}
-                                                              : dashed(m.edge.a, m.edge.b);
+      m.edge = Segment(pointOf(record, h.edgeStart), pointOf(record, h.edgeEnd));
+      m.edgePieces = names.present(h.edgeStart) && names.present(h.edgeEnd)
+                         ? std::vector<Segment>{m.edge}
+                         : dashed(m.edge.a, m.edge.b);
       m.meeting = meetingPoint(a, b, m.edge.a, m.edge.b);
-      return candidate + " sijece brid " + names.edge(h.j, h.k) +
+      return candidate + " sijece brid " + names.edge(h.edgeStart, h.edgeEnd) +
              textbookReason(names, polygon, self, h, m);
   }
   return candidate;

@@ -12,11 +12,11 @@ StepKey keyOf(const TriangulationRecord& record, int step) {
 
 const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record, int step) {
   const StepKey key = keyOf(record, step);
-  if (kept.computed != key) {
-    kept.shown = replayStep(record, step);
-    kept.computed = key;
+  if (kept.stepFor != key) {
+    kept.step = replayStep(record, step);
+    kept.stepFor = key;
   }
-  return kept.shown;
+  return kept.step;
 }
 
 PredictionKey predictionKey(const PredictionState* state) {

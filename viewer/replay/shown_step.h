@@ -45,8 +45,8 @@ struct PredictionKey {
 PredictionKey predictionKey(const PredictionState* state);
 
 struct ShownStep {
-  StepKey computed;  // none yet
-  ReplayStep shown;
+  StepKey stepFor;  // none yet
+  ReplayStep step;
   StepKey questionFor;
   int questionChosen = -1;
   ReplayStep question;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "polygon/diagonal_verdict.h"
 #include "polygon/ear_test.h"
+#include "polygon/ear_test_verdict.h"
 #include "polygon/vertex_table.h"
 #include "scene/triangulation_record.h"
 

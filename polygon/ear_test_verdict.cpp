@@ -1,4 +1,4 @@
-#include "polygon/diagonal_verdict.h"
+#include "polygon/ear_test_verdict.h"
 
 #include "polygon/ear_test.h"
 

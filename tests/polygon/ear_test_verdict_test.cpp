@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "polygon/diagonal_verdict.h"
 #include "polygon/ear_test.h"
+#include "polygon/ear_test_verdict.h"
 #include "tests/support/checks/verdict_check.h"
 #include "tests/support/fixtures.h"
 
