@@ -40,7 +40,6 @@ void addPixel(Frame& f, float x, float y) {
 
 void addGroupColour(Frame& f, GroupColour c) {
   f.groupColours.push_back(c);
-  f.items.back().perGroup = true;
 }
 
 void addRect(Frame& f, int x, int y, int width, int height, Rgb colour) {

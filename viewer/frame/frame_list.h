@@ -50,9 +50,9 @@ struct FrameCalls {
   bool colourFirst = false;  // the colour set before the width or the dot size
 };
 
-// One item: its points are points[first, first + count) of the frame. With `perGroup`,
-// each pair of LINES, each three of TRIANGLES, or each dot has its own colour,
-// groupColours[firstColour + k], set inside one batch.
+// One item: its points are points[first, first + count) of the frame. A batch with
+// `perGroup` sets no colour of its own: each pair of LINES, each three of TRIANGLES, or
+// each dot has its own, groupColours[firstColour + k], set inside it.
 struct FrameItem {
   FrameShape shape = FrameShape::LINES;
   FrameSpace space = FrameSpace::PLANE;
@@ -119,6 +119,7 @@ FrameItem& beginItem(Frame& f, FrameShape shape, FrameSpace space, const FrameSt
 void addItemPoint(Frame& f, Point p);
 // A point in window pixels.
 void addPixel(Frame& f, float x, float y);
+// The next group's colour in a batch begun with perGroup.
 void addGroupColour(Frame& f, GroupColour c);
 
 void addRect(Frame& f, int x, int y, int width, int height, Rgb colour);

@@ -99,7 +99,7 @@ void replayPicture(Frame& f, const ReplayView& replay, const ViewMatrices& view,
   const ReplayStep& step = replay.step();
   const Explanation& e = replay.explanation();
   // The triangles cut so far, each in its fill, in one batch.
-  beginItem(f, FrameShape::TRIANGLES, FrameSpace::STRIP, FrameStyle{});
+  beginItem(f, FrameShape::TRIANGLES, FrameSpace::STRIP, FrameStyle{}).perGroup = true;
   for (const StepTriangle& t : step.triangles) {
     addGroupColour(f, {t.fill, true});
     addItemPoint(f, t.a);

@@ -107,7 +107,7 @@ void sceneItemsHighContrast(Frame& f, const Scene& scene) {
   // Every segment in one batch, each in its colour.
   FrameStyle lines;
   lines.width = CONTRAST_LINE_WIDTH;
-  beginItem(f, FrameShape::LINES, FrameSpace::PLANE, lines);
+  beginItem(f, FrameShape::LINES, FrameSpace::PLANE, lines).perGroup = true;
   for (const Segment& s : scene.segments) {
     const bool set = colourValues(s.colour, current, hc);
     addGroupColour(f, {current, set});
@@ -122,7 +122,7 @@ void sceneItemsHighContrast(Frame& f, const Scene& scene) {
   forEachVertex(scene, [&](Point p, ColourCode) { addItemPoint(f, p); });
   FrameStyle dots;
   dots.width = CONTRAST_DOT_SIZE;
-  beginItem(f, FrameShape::ROUND_DOTS, FrameSpace::PLANE, dots);
+  beginItem(f, FrameShape::ROUND_DOTS, FrameSpace::PLANE, dots).perGroup = true;
   forEachVertex(scene, [&](Point p, ColourCode code) {
     const bool set = colourValues(code, current, hc);
     addGroupColour(f, {current, set});

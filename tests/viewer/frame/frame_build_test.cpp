@@ -211,4 +211,20 @@ TEST(FrameBuild, TheReplaysCaptionSetsItsColourOnceAndItsPanelLiesUnderTheVertic
   }
 }
 
+// The cut triangles' batch colours each triangle and nothing else, even with none cut
+// yet: a colour of its own would be a GL call the picture never made.
+TEST(FrameBuild, TheTrianglesBatchSetsNoColourOfItsOwnEvenWhenEmpty) {
+  runOn(example("pentagon.txt"));
+  for (int step : {0, 3, 7}) {
+    ViewerState state;
+    state.replay.active = true;
+    state.replay.step = step;
+    const Frame frame = frameOf(state);
+    ASSERT_FALSE(frame.items.empty());
+    const FrameItem& batch = frame.items[0];
+    EXPECT_EQ(batch.shape, FrameShape::TRIANGLES) << step;
+    EXPECT_TRUE(batch.perGroup) << step;
+  }
+}
+
 }  // namespace
