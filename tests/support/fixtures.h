@@ -2,15 +2,16 @@
 
 #include <vector>
 
+#include "app/console_phase.h"
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 
-// The program's state is a few globals; every test starts from their start-up values.
+// Every test starts from the polygon's state as the program's own reset leaves it (the
+// page's, before each new polygon), so that no copy of that reset here can drift from
+// the program's. The viewer's state is the viewer tests' to reset (resetViewerState).
 inline void resetState() {
-  vertexTable = VertexTable{};
-  scene = Scene{};
-  triangulationRecord = TriangulationRecord{};
+  resetPolygonState();
 }
 
 // Puts the points into the table in the given order, as if they had been read.
