@@ -11,9 +11,6 @@
 #include <random>
 #include <vector>
 
-#include "polygon/ear_clipping.h"
-#include "polygon/ordering.h"
-#include "polygon/outline.h"
 #include "tests/support/checks/record_check.h"
 #include "tests/support/checks/triangulation_check.h"
 #include "tests/support/checks/verdict_check.h"
@@ -95,12 +92,10 @@ Points fan(std::mt19937& rng, int n) {
 }
 
 // Orders and clips the points as the console phase does; the fault, or "".
-std::string triangulate(const Points& points) {
+std::string faultOfTriangulating(const Points& points) {
   loadTable(points);
-  orderVertices();
-  addOutline();
   Trace trace;
-  clipEars(trace.file());
+  orderAndClip(trace.file());
   expectRecordMatches(trace.text(), "random set");
   // Every verdict the record keeps is isDiagonal's, on the table of its moment.
   EXPECT_EQ(check::recordVerdictsFault(triangulationRecord), "");
@@ -129,7 +124,7 @@ TEST(Triangulation, PointSetsInGeneralPosition) {
         continue;
       }
       ++checked;
-      const std::string fault = triangulate(points);
+      const std::string fault = faultOfTriangulating(points);
       ASSERT_EQ(fault, "") << c.name << ", seed " << seed << ", n " << n;
     }
     EXPECT_GE(checked, 100) << c.name << ": too few sets in general position";
@@ -144,7 +139,7 @@ TEST(Triangulation, FullTables) {
     do {
       points = make(rng, MAX_VERTICES);
     } while (!check::generalPosition(points));
-    EXPECT_EQ(triangulate(points), "");
+    EXPECT_EQ(faultOfTriangulating(points), "");
   }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdio>
 #include <vector>
 
 #include "app/console_phase.h"
+#include "polygon/ear_clipping.h"
+#include "polygon/ordering.h"
+#include "polygon/outline.h"
 #include "polygon/vertex_table.h"
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
@@ -22,4 +26,20 @@ inline void loadTable(const std::vector<Point>& points) {
     entry.point = p;
     entry.typed = vertexTable.vertexCount;
   }
+}
+
+// The console phase's steps after the reading, on the table as it is: the ordering, the
+// outline into the scene, then the ear clipping, its trace to trace.
+inline ClippingResult orderAndClip(std::FILE* trace) {
+  orderVertices();
+  addOutline();
+  return clipEars(trace);
+}
+
+// The points ordered and clipped as the console phase does, the trace thrown away.
+inline void triangulate(const std::vector<Point>& points) {
+  loadTable(points);
+  std::FILE* trace = std::fopen("/dev/null", "w");
+  orderAndClip(trace);
+  std::fclose(trace);
 }

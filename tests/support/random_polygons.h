@@ -1,17 +1,11 @@
 #pragma once
 
-// Seeded random polygons for the tests that walk whole records, and the console phase's
-// ordering and clipping without its dialogue.
-#include <cstdio>
+// Seeded random polygons for the tests that walk whole records.
 #include <random>
 #include <string>
 #include <vector>
 
 #include "geometry/primitives.h"
-#include "polygon/ear_clipping.h"
-#include "polygon/ordering.h"
-#include "polygon/outline.h"
-#include "tests/support/fixtures.h"
 
 struct RandomPolygon {
   std::string name;  // its kind, seed and size, for a failure's message
@@ -60,14 +54,4 @@ inline std::vector<RandomPolygon> randomPolygons(unsigned seedsPerKind) {
     }
   }
   return polygons;
-}
-
-// Orders and clips the points as the console phase does.
-inline void triangulate(const std::vector<Point>& points) {
-  loadTable(points);
-  orderVertices();
-  addOutline();
-  std::FILE* trace = std::fopen("/dev/null", "w");
-  clipEars(trace);
-  std::fclose(trace);
 }
