@@ -84,6 +84,14 @@ struct RunResult {
   std::string console, messages, scene, replay;
 };
 
+// The polygon's globals as a new process has them, set here by hand: every other test
+// starts from resetPolygonState, which this one holds to what a fresh start gives.
+void startUpState() {
+  vertexTable = VertexTable{};
+  scene = Scene{};
+  triangulationRecord = TriangulationRecord{};
+}
+
 RunResult runAgainOn(const std::string& input) {
   resetPolygonState();
   RunResult result;
@@ -109,10 +117,10 @@ TEST(ConsolePhase, RunsAgainInPlaceAsAFreshStart) {
                                 example("square.txt")};
   std::vector<RunResult> fresh;
   for (const std::string& input : inputs) {
-    resetState();
+    startUpState();
     fresh.push_back(runAgainOn(input));
   }
-  resetState();
+  startUpState();
   runAgainOn(parabola(100));
   const std::size_t room = scene.segments.capacity();
   for (int round = 0; round < 2; ++round) {

@@ -3,44 +3,57 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "geometry/exact_orientation.h"
 #include "geometry/intersection.h"
+#include "geometry/orientation.h"
 
 namespace {
 
 constexpr float INF = std::numeric_limits<float>::infinity();
 const float NaN = std::nanf("");
 
-TEST(OrientationSign, ExactOnTheFloatValues) {
+// The same triples through orientation, in float, and orientationSign, exactly: alike
+// where float arithmetic is exact, apart where it rounds. No float turn is checked where a
+// coordinate or a difference is not finite.
+TEST(Orientation, FloatTurnAndExactSign) {
   struct Case {
     const char* name;
     Point p1, p2, p3;
-    int want;
+    std::optional<float> turn;  // orientation's
+    int sign;                   // orientationSign's
   };
   const Case cases[] = {
-      {"left turn", {0, 0}, {1, 0}, {0, 1}, 1},
-      {"right turn", {0, 0}, {0, 1}, {1, 0}, -1},
-      {"collinear", {0, 0}, {1, 1}, {3, 3}, 0},
-      {"two coincide", {2, 2}, {2, 2}, {5, 1}, 0},
-      {"z ignored", {0, 0, 7}, {1, 0, -3}, {0, 1, 100}, 1},
+      {"left turn", {0, 0}, {1, 0}, {0, 1}, 1, 1},
+      {"right turn", {0, 0}, {0, 1}, {1, 0}, -1, -1},
+      {"collinear", {0, 0}, {1, 1}, {3, 3}, 0, 0},
+      {"two coincide", {2, 2}, {2, 2}, {5, 1}, 0, 0},
+      {"z ignored", {0, 0, 7}, {1, 0, -3}, {0, 1, 100}, 1, 1},
+      // 4097 * 4097 = 16785409 rounds to 16785408 in float; exact arithmetic gives 8193.
+      {"products rounded to float", {0, 0}, {4097, 4096}, {4096, 4097}, 8192, 1},
       // 4097 * 4097 - 4096 * 4098 = 1, which float rounds away to 0.
-      {"float says collinear", {0, 0}, {4097, 4096}, {4098, 4097}, 1},
+      {"float says collinear", {0, 0}, {4097, 4096}, {4098, 4097}, 0, 1},
       // 1 - 1e-30 and 2 - 1e-30 round to 1 and 2 in double too: only the rationals see
       // the turn of -1e-30.
-      {"double says collinear", {1e-30f, 0}, {1, 1}, {2, 2}, -1},
-      {"collinear through a tiny offset", {1e-30f, 1e-30f}, {1, 1}, {2, 2}, 0},
+      {"double says collinear", {1e-30f, 0}, {1, 1}, {2, 2}, 0, -1},
+      {"collinear through a tiny offset", {1e-30f, 1e-30f}, {1, 1}, {2, 2}, 0, 0},
       // The differences (31 bits) are exact in double, the products (62 bits) are not:
-      // they round to one double, where the determinant is 128.
-      {"products round to a tie", {1, 1}, {1073741824, 1073741696}, {2147483648, 2147483392}, 1},
-      {"differences past float's range", {-3e38f, -3e38f}, {3e38f, -3e38f}, {3e38f, 3e38f}, 1},
-      {"subnormal steps", {0, 0}, {1e-45f, 0}, {0, 1e-45f}, 1},
-      {"infinite coordinate", {INF, 0}, {1, 0}, {0, 1}, 0},
-      {"NaN coordinate", {0, 0}, {1, NaN}, {0, 1}, 0},
+      // they round to one double, where the determinant is 128. In float the differences
+      // round already, to a collinear triple.
+      {"products round to a tie", {1, 1}, {1073741824, 1073741696}, {2147483648, 2147483392}, 0, 1},
+      {"differences past float's range", {-3e38f, -3e38f}, {3e38f, -3e38f}, {3e38f, 3e38f}, {}, 1},
+      // The float product, about 2e-90, underflows to 0.
+      {"subnormal steps", {0, 0}, {1e-45f, 0}, {0, 1e-45f}, 0, 1},
+      {"infinite coordinate", {INF, 0}, {1, 0}, {0, 1}, {}, 0},
+      {"NaN coordinate", {0, 0}, {1, NaN}, {0, 1}, {}, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(orientationSign(c.p1, c.p2, c.p3), c.want) << c.name;
+    if (c.turn) {
+      EXPECT_EQ(orientation(c.p1, c.p2, c.p3), *c.turn) << c.name;
+    }
+    EXPECT_EQ(orientationSign(c.p1, c.p2, c.p3), c.sign) << c.name;
   }
 }
 

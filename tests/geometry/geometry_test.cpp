@@ -9,26 +9,6 @@
 
 namespace {
 
-TEST(Orientation, SignFollowsTurnAndIgnoresZ) {
-  struct Case {
-    const char* name;
-    Point p1, p2, p3;
-    float want;
-  };
-  const Case cases[] = {
-      {"left turn", {0, 0}, {1, 0}, {0, 1}, 1},
-      {"right turn", {0, 0}, {0, 1}, {1, 0}, -1},
-      {"collinear", {0, 0}, {1, 1}, {3, 3}, 0},
-      {"two coincide", {2, 2}, {2, 2}, {5, 1}, 0},
-      {"z ignored", {0, 0, 7}, {1, 0, -3}, {0, 1, 100}, 1},
-      // 4097 * 4097 = 16785409 rounds to 16785408 in float; exact arithmetic gives 8193.
-      {"products rounded to float", {0, 0}, {4097, 4096}, {4096, 4097}, 8192},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(orientation(c.p1, c.p2, c.p3), c.want) << c.name;
-  }
-}
-
 TEST(Cross, ComponentsAndColour) {
   Point u(1, 0, 0), v(0, 1, 0);
   u.colour = RED;

@@ -6,9 +6,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "polygon/ear_clipping.h"
-#include "polygon/ordering.h"
-#include "polygon/outline.h"
 #include "scene/triangulation_record.h"
 #include "tests/support/fixtures.h"
 
@@ -44,9 +41,7 @@ TEST(Allocation, NoneWhileOrderingAndClipping) {
   ASSERT_NE(trace, nullptr);
 
   const long before = allocations;
-  orderVertices();
-  addOutline();
-  clipEars(trace);
+  orderAndClip(trace);
   EXPECT_EQ(allocations, before);
   std::fclose(trace);
 

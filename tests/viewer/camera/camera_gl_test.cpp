@@ -7,9 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "polygon/ear_clipping.h"
-#include "polygon/ordering.h"
-#include "polygon/outline.h"
 #include "tests/support/window/gl_fixture.h"
 #include "viewer/replay/replay_steps.h"
 
@@ -119,12 +116,7 @@ TEST_F(ViewerGl, NearAndFarPlanesFollowTheCameraDistance) {
 // and the plane point under that pixel is the point again, within a pixel.
 TEST_F(ViewerGl, PlanePointsLieWhereTheFrameDrawsThem) {
   const std::vector<Point> typed = {{0, 0}, {6, 0}, {3, 1}, {6, 6}, {3, 5}, {0, 6}};
-  loadTable(typed);
-  orderVertices();
-  addOutline();
-  std::FILE* trace = std::fopen("/dev/null", "w");
-  clipEars(trace);
-  std::fclose(trace);
+  triangulate(typed);
   resetView();
   for (const bool replay : {false, true}) {
     SCOPED_TRACE(replay ? "the replay's first step" : "the picture");

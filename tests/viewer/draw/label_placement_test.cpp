@@ -10,6 +10,7 @@
 
 #include "scene/triangulation_record.h"
 #include "tests/support/console_run.h"
+#include "tests/support/random_polygons.h"
 #include "viewer/draw/labels.h"
 #include "viewer/replay/replay_steps.h"
 
@@ -27,12 +28,13 @@ int largeWidth(const std::string& s) {
 const LabelFont SMALL{9, 2, smallWidth};
 const LabelFont LARGE{14, 4, largeWidth};
 
+// n integer points in [0, 1000] as console input.
 std::string randomPolygon(int n, unsigned seed) {
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> coordinate(0, 1000);
   std::string input = std::to_string(n) + "\n";
-  for (int k = 0; k < n; ++k) {
-    input += std::to_string(coordinate(random)) + " " + std::to_string(coordinate(random)) + "\n";
+  for (const Point& p : random_points::integersUpTo1000(random, n)) {
+    input +=
+        std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n";
   }
   return input;
 }

@@ -263,14 +263,8 @@ TEST(Prediction, APassWithoutAnEarAsksNothing) {
   bool found = false;
   for (unsigned seed = 1; seed <= 200 && !found; ++seed) {
     std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> x(-1000, 1000), off(-1e-3f, 1e-3f);
-    std::vector<Point> points;
     const int n = 4 + static_cast<int>(rng() % 13);
-    for (int k = 0; k < n; ++k) {
-      const float at = x(rng);
-      points.emplace_back(at, 0.5f * at + off(rng));
-    }
-    triangulate(points);
+    triangulate(random_points::withinAHairOfALine(rng, n));
     const TriangulationRecord& record = triangulationRecord;
     const int passes = passCount(record);
     if (passes < 2 || rightAnswer(record, passes - 1) >= 0) {
@@ -388,11 +382,8 @@ TEST(Prediction, TheScoreKeptAsTheAnswersComeIsTheRecords) {
   walk("cut-before.txt", 2);
   for (unsigned seed = 1; seed <= 10; ++seed) {
     std::mt19937 rng(seed);
-    std::vector<Point> points(3 + rng() % 12);
-    for (Point& p : points) {
-      p = Point(static_cast<float>(rng() % 6), static_cast<float>(rng() % 6));
-    }
-    triangulate(points);
+    const int n = 3 + static_cast<int>(rng() % 12);
+    triangulate(random_points::onGridOf6(rng, n));
     walk("grid polygon, seed " + std::to_string(seed), seed);
   }
 

@@ -21,12 +21,7 @@ namespace {
 // Every step of the replay, the passes' wide orange diagonal and big dots among them,
 // leaves the next drag step and the next default frame what they would be without it.
 TEST_F(ViewerGl, ReplayStepsLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem) {
-  loadTable({{0, 0}, {6, 0}, {3, 1}, {6, 6}, {3, 5}, {0, 6}});
-  orderVertices();
-  addOutline();
-  std::FILE* trace = std::fopen("/dev/null", "w");
-  clipEars(trace);
-  std::fclose(trace);
+  triangulate({{0, 0}, {6, 0}, {3, 1}, {6, 6}, {3, 5}, {0, 6}});
   const After off = frameThenDragStep();
   // Every step, with each vertex selected in turn as well (its verdict drawn).
   for (int step = 0; step < stepCount(triangulationRecord); ++step) {
