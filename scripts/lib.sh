@@ -58,11 +58,12 @@ ensure_node() {
 jobs="${TRIANGULATE_JOBS:-$(nproc)}"
 
 # Configures and builds into the given folder; the log goes to a file, shown on failure.
+# BUILD_SOURCE names another source tree than the checkout's.
 build_into() {
   local dir="$1"
   shift
   mkdir -p "$dir"
-  if ! { cmake -S "$root" -B "$dir" "$@" && cmake --build "$dir" -j "$jobs"; } \
+  if ! { cmake -S "${BUILD_SOURCE:-$root}" -B "$dir" "$@" && cmake --build "$dir" -j "$jobs"; } \
     >"$dir/build.log" 2>&1; then
     cat "$dir/build.log" >&2
     echo "build failed; the log is in $dir/build.log" >&2
