@@ -1,11 +1,11 @@
 #include "viewer/handout.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "viewer/camera/view_matrices.h"
+#include "viewer/draw/coordinate_text.h"
 #include "viewer/draw/labels.h"
 #include "viewer/draw/line_wrap.h"
 #include "viewer/draw/overlay_style.h"
@@ -76,12 +76,6 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-std::string coordinate(float v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-  return buffer;
-}
-
 Figure stepFigure(int step, const ViewMatrices& view) {
   ViewerState state;
   state.replay.active = true;
@@ -135,7 +129,7 @@ std::vector<Figure> firstPages(const std::string& consoleText) {
   for (int i = 0; i < orderedCount(ordering); ++i) {
     const Point p = typedPoint(ordering, i + 1);
     left.push_back(
-        {std::to_string(i + 1) + ". (" + coordinate(p.x) + ", " + coordinate(p.y) + ")"});
+        {std::to_string(i + 1) + ". (" + coordinateText(p.x) + ", " + coordinateText(p.y) + ")"});
   }
   left.push_back({""});
   left.push_back({"Tekst konzole:", FigureFont::SANS_12});
