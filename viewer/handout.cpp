@@ -9,8 +9,8 @@
 #include "viewer/draw/labels.h"
 #include "viewer/draw/line_wrap.h"
 #include "viewer/draw/overlay_style.h"
-#include "viewer/replay/replay_steps.h"
-#include "viewer/replay/step_table.h"
+#include "viewer/replay/step_contents.h"
+#include "viewer/replay/step_rows.h"
 #include "viewer/viewer_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "viewer/input/picking.h"
-#include "viewer/replay/record_table.h"
+#include "viewer/replay/pass_tables.h"
 #include "viewer/replay/selection.h"
 
 namespace {

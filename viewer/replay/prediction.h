@@ -6,7 +6,7 @@
 #include "scene/triangulation_record.h"
 #include "viewer/input/key_bindings.h"
 #include "viewer/replay/replay_state.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 // The prediction mode: for each pass of the ear search the student says which vertex
 // the pass will cut before the replay shows it. The right answer is the pass's cut as the

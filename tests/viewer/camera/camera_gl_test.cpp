@@ -11,7 +11,7 @@
 #include "polygon/ordering.h"
 #include "polygon/outline.h"
 #include "tests/support/window/gl_fixture.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

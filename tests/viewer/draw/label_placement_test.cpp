@@ -11,7 +11,7 @@
 #include "scene/triangulation_record.h"
 #include "tests/support/console_run.h"
 #include "viewer/draw/labels.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

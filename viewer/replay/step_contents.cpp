@@ -1,10 +1,10 @@
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "viewer/draw/coordinate_text.h"
-#include "viewer/replay/record_table.h"
+#include "viewer/replay/pass_tables.h"
 
 namespace {
 
