@@ -19,7 +19,7 @@
 #include "tests/support/checks/triangulation_check.h"
 #include "tests/support/checks/verdict_check.h"
 #include "tests/support/console_run.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

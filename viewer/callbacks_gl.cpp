@@ -14,9 +14,9 @@
 #include "viewer/pacing/play_timing.h"
 #include "viewer/play_gl.h"
 #include "viewer/replay/prediction.h"
-#include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection.h"
 #include "viewer/replay/selection_gl.h"
+#include "viewer/replay/step_contents.h"
 #include "viewer/viewer_state.h"
 
 static_assert(SPECIAL_KEY_F1 == GLUT_KEY_F1, "the bindings name special keys by GLUT's codes");

@@ -1,15 +1,16 @@
 #include "viewer/handout.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "viewer/camera/view_matrices.h"
+#include "viewer/draw/coordinate_text.h"
 #include "viewer/draw/labels.h"
+#include "viewer/draw/line_wrap.h"
 #include "viewer/draw/overlay_style.h"
-#include "viewer/replay/replay_steps.h"
-#include "viewer/replay/step_table.h"
+#include "viewer/replay/step_contents.h"
+#include "viewer/replay/step_rows.h"
 #include "viewer/viewer_state.h"
 
 namespace {
@@ -49,22 +50,13 @@ void typedPolygon(Figure& f, int left, int bottom, int width, int height) {
   addDots(f, dots, Rgb{0, 0, 0}, 4);
 }
 
-// The lines of text, each broken at spaces into lines of at most `columns` characters.
-std::vector<std::string> wrapped(const std::vector<std::string>& lines, std::size_t columns) {
-  std::vector<std::string> out;
-  for (const std::string& line : lines) {
-    std::string rest = line;
-    while (rest.size() > columns) {
-      std::size_t cut = rest.rfind(' ', columns);
-      if (cut == std::string::npos || cut == 0) {
-        cut = columns;
-      }
-      out.push_back(rest.substr(0, cut));
-      rest = rest.substr(cut == columns ? cut : cut + 1);
-    }
-    out.push_back(rest);
-  }
-  return out;
+// The lines of text, each broken at spaces into lines of at most `columns` characters;
+// the space after a full line begins the next one, as these pages have always set it.
+std::vector<std::string> wrapped(const std::vector<std::string>& lines, int columns) {
+  WrapRule rule;
+  rule.width = columns;
+  rule.carrySpaceOfFullLine = true;
+  return wrapLines(lines, rule);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -82,12 +74,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     lines.push_back(line);
   }
   return lines;
-}
-
-std::string coordinate(float v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-  return buffer;
 }
 
 Figure stepFigure(int step, const ViewMatrices& view) {
@@ -137,13 +123,13 @@ std::string rowText(const StepRow& row) {
 // polygon's picture and the step table on the right. What does not fit goes on to
 // further pages, two columns each, before the steps.
 std::vector<Figure> firstPages(const std::string& consoleText) {
-  const std::size_t columns = static_cast<std::size_t>((WIDTH / 2 - 40) / 9);
+  const int columns = (WIDTH / 2 - 40) / 9;
   std::vector<TextLine> left{{"Upisani mnogokut:", FigureFont::SANS_12}};
   const OrderingRecord& ordering = triangulationRecord.ordering;
   for (int i = 0; i < orderedCount(ordering); ++i) {
     const Point p = typedPoint(ordering, i + 1);
     left.push_back(
-        {std::to_string(i + 1) + ". (" + coordinate(p.x) + ", " + coordinate(p.y) + ")"});
+        {std::to_string(i + 1) + ". (" + coordinateText(p.x) + ", " + coordinateText(p.y) + ")"});
   }
   left.push_back({""});
   left.push_back({"Tekst konzole:", FigureFont::SANS_12});

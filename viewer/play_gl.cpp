@@ -3,7 +3,7 @@
 #include "scene/triangulation_record.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/pacing/play_timing.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 #include "viewer/viewer_state.h"
 
 namespace {

@@ -13,7 +13,7 @@ void resetViewerState() {
 
 ReplayView replayView(ViewerState& state) {
   const bool predicting = state.prediction.active;
-  return ReplayView{state.shown,
+  return ReplayView{state.kept,
                     triangulationRecord,
                     state.replay,
                     state.overlays.highContrast,

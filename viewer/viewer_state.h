@@ -5,9 +5,9 @@
 #include "viewer/frame/overlay_state.h"
 #include "viewer/input/mouse_state.h"
 #include "viewer/pacing/play_timing.h"
+#include "viewer/replay/kept_step.h"
 #include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_state.h"
-#include "viewer/replay/shown_step.h"
 
 // Everything the window changes while it runs, beside the camera's ViewState (its own
 // global, as the window has always had it): which overlays are on, the replay's step
@@ -21,7 +21,7 @@ struct ViewerState {
   bool pictureRequested = false;       // p: the next frame, once drawn, saves itself
   bool svgRequested = false;           // s: the next frame, once drawn, writes itself as SVG
   int playSpeed = DEFAULT_PLAY_SPEED;  // + and -: the replay's play (play_timing.h)
-  ShownStep shown;
+  KeptStep kept;
 };
 
 extern ViewerState viewerState;

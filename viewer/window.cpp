@@ -12,7 +12,7 @@
 #include "viewer/frame_gl.h"
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/play_gl.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 #include "viewer/viewer_state.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "tests/support/examples.h"
 #include "tests/support/scene_text.h"
 #include "tests/support/step_text.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

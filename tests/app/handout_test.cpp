@@ -15,7 +15,7 @@
 #include "tests/support/files.h"
 #include "tests/support/run_program.h"
 #include "viewer/picture/picture_messages.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/support/scene_text.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 // A step's segments as the scene's are written: "B" the outline, "Y" a diagonal cut
 // before, "O" this pass's.

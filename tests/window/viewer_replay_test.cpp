@@ -21,8 +21,8 @@
 #include "tests/support/window/x_session.h"
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/caption_wrap.h"
+#include "viewer/replay/pass_tables.h"
 #include "viewer/replay/prediction.h"
-#include "viewer/replay/record_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "viewer/frame/frame_fonts.h"
 #include "viewer/frame/frame_list.h"
 #include "viewer/frame/overlay_state.h"
-#include "viewer/replay/shown_step.h"
+#include "viewer/replay/kept_step.h"
 
 // The one walk of what a frame shows: the scene (or the replay's step, or the
 // high-contrast picture), the replay's labels and caption, the labels and the help

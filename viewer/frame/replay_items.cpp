@@ -5,7 +5,6 @@
 
 #include "viewer/draw/overlay_style.h"
 #include "viewer/replay/replay_style.h"
-#include "viewer/replay/step_look.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "viewer/camera/view_matrices.h"
 #include "viewer/frame/frame_fonts.h"
 #include "viewer/frame/frame_list.h"
-#include "viewer/replay/shown_step.h"
+#include "viewer/replay/kept_step.h"
 
 // The replay's step as frame items: its picture, squashed below the caption's strip (the
 // fills, the rays, the segments by their role, the selected vertex's verdict, the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "viewer/replay/caption_panel.h"
-#include "viewer/replay/shown_step.h"
+#include "viewer/replay/kept_step.h"
 
 // The caption's font: GLUT_BITMAP_9_BY_15, or in high contrast the larger
 // GLUT_BITMAP_HELVETICA_18, for a projector at the back of a room. Its measures, and the

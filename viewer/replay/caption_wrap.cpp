@@ -2,11 +2,9 @@
 
 #include <regex>
 
-namespace {
+#include "viewer/draw/line_wrap.h"
 
-int characters(const std::string& text) {
-  return static_cast<int>(text.size());
-}
+namespace {
 
 // Whether each space of the line may take a break: not within a coordinate pair
 // "(7, 5)" nor within an edge named in words ("od odrezanog temena 1. do temena 1"),
@@ -31,32 +29,9 @@ std::vector<bool> breakable(const std::string& line) {
 
 std::vector<std::string> wrapCaption(const std::vector<std::string>& lines, int width,
                                      int (*measure)(const std::string&)) {
-  if (measure == nullptr) {
-    measure = characters;
-  }
-  std::vector<std::string> wrapped;
-  for (const std::string& line : lines) {
-    const std::vector<bool> may = breakable(line);
-    std::string current;
-    std::size_t at = 0;
-    while (at <= line.size()) {
-      std::size_t end = line.find(' ', at);
-      while (end != std::string::npos && !may[end]) {
-        end = line.find(' ', end + 1);
-      }
-      if (end == std::string::npos) {
-        end = line.size();
-      }
-      const std::string word = line.substr(at, end - at);
-      if (!current.empty() && measure(current + " " + word) > width) {
-        wrapped.push_back(current);
-        current = word;
-      } else {
-        current += (current.empty() ? "" : " ") + word;
-      }
-      at = end + 1;
-    }
-    wrapped.push_back(current);
-  }
-  return wrapped;
+  WrapRule rule;
+  rule.width = width;
+  rule.measure = measure;
+  rule.breakable = breakable;
+  return wrapLines(lines, rule);
 }

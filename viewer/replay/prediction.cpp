@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "viewer/input/picking.h"
-#include "viewer/replay/record_table.h"
+#include "viewer/replay/pass_tables.h"
 #include "viewer/replay/selection.h"
 
 namespace {
@@ -63,18 +63,10 @@ int rightAnswer(const TriangulationRecord& record, int pass) {
   if (pass < 0 || pass >= passCount(record)) {
     return -1;
   }
-  const RecordTable table = tableBeforePass(record, pass);
-  const int start = record.clipping.passes[pass].start;
-  if (!table.holds(start)) {
-    return -1;
-  }
-  int i = start;
-  for (int seen = 0; seen < table.count; ++seen, i = table.next(i)) {
-    if (table.entries[i].ear) {
-      return i;
-    }
-  }
-  return -1;
+  // As the pass's step reads the record: it shows an ear only where the cut stands in
+  // the table with both its neighbours.
+  const PassRecord& ran = record.clipping.passes[pass];
+  return cutsEar(ran, tableBeforePass(record, pass)) ? ran.cut : -1;
 }
 
 int questionStep(int pass) {

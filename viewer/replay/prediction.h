@@ -6,12 +6,11 @@
 #include "scene/triangulation_record.h"
 #include "viewer/input/key_bindings.h"
 #include "viewer/replay/replay_state.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 // The prediction mode: for each pass of the ear search the student says which vertex
-// the pass will cut before the replay shows it. The right answer comes from the record
-// alone: the first entry from the pass's start, in the search's order, whose flag is
-// set. The verdicts are worded as the replay words them (explainVertex).
+// the pass will cut before the replay shows it. The right answer is the pass's cut as the
+// record holds it. The verdicts are worded as the replay words them (explainVertex).
 
 constexpr const char* PREDICTION_QUESTION =
     "koje teme ce biti odrezano sljedece? (Tab ili klik, Enter za odgovor)";
@@ -33,8 +32,8 @@ struct PredictionState {
   bool isAnswered() const;
 };
 
-// The vertex pass k cuts, found from the flags of the table it ran on: -1 for a pass
-// that finds no ear (and for a pass the record does not hold).
+// The vertex pass k cut, as the record holds it and the pass's step shows it: -1 for a
+// pass that found no ear (and for a pass the record does not hold).
 int rightAnswer(const TriangulationRecord& record, int pass);
 
 // The replay step that shows pass k, the mode's picture of its question.

@@ -1,6 +1,6 @@
 #include "viewer/replay/replay_state.h"
 
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "viewer/replay/replay_style.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "viewer/draw/labels.h"
 
 Rgb earFill() {
   return {1, 0.65f, 0.2f};
@@ -79,4 +82,32 @@ Rgb passedOverRing() {
 
 bool markRinged(VertexMark mark) {
   return mark == VertexMark::NEW_EAR || mark == VertexMark::NEW_NOT_EAR;
+}
+
+float outerSize(VertexMark mark) {
+  return markSize(mark) + (markRinged(mark) ? RING_EXTRA : 0);
+}
+
+int vertexLabelClearance(VertexMark mark) {
+  return std::max(LABEL_OFFSET, static_cast<int>(outerSize(mark)) / 2 + 5);
+}
+
+float selectedRingSize(VertexMark mark) {
+  return markSize(mark) + 2 * RING_EXTRA + SELECTED_RING_EXTRA;
+}
+
+SegmentLook segmentLook(SegmentRole role, bool highContrast) {
+  SegmentLook look;
+  if (role == SegmentRole::OUTLINE) {
+    // As the picture draws a segment: black until coloured.
+    colourValues(Segment().colour, look.colour);
+    look.width = replayLineWidth(1, highContrast);
+    return look;
+  }
+  // The diagonals cut before in dark gold, and the pass's new one wide and dark, so
+  // that each stands out from the fills below.
+  const bool fresh = role == SegmentRole::NEW_DIAGONAL;
+  look.colour = fresh ? NEW_DIAGONAL_COLOUR : DIAGONAL_COLOUR;
+  look.width = replayLineWidth(fresh ? NEW_DIAGONAL_WIDTH : DIAGONAL_WIDTH, highContrast);
+  return look;
 }

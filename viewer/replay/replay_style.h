@@ -2,8 +2,10 @@
 
 #include "viewer/draw/colours.h"
 
-// How the replay's steps mark what they show: the vertices' marks with their colours
-// and dot sizes, the ears' fills, the rays, the diagonals and their numbers.
+// The replay's look: how its steps mark what they show (the vertices' marks with their
+// colours and dot sizes, the rings, the ears' fills, the rays, the segments by their
+// role, the numbers, the labels' clearance, the selected vertex's verdict), for the
+// frame list that GL and the figure's writers both draw.
 
 enum class VertexMark {
   PLAIN,        // as typed, or placed by the ordering
@@ -18,6 +20,10 @@ enum class VertexMark {
   CHOSEN,       // chosen with Tab as the answer to the prediction mode's question
 };
 
+// What a segment of a step is: an edge of the outline, a diagonal cut on an earlier
+// pass, or the one this pass cuts; each is drawn its own way.
+enum class SegmentRole { OUTLINE, DIAGONAL, NEW_DIAGONAL };
+
 // The fill of the ear cut on a pass step, and the light tint of the k-th cut ear.
 Rgb earFill();
 Rgb earTint(int k);
@@ -30,6 +36,12 @@ float markSize(VertexMark mark);
 bool markRinged(VertexMark mark);
 Rgb passedOverRing();
 constexpr float RING_EXTRA = 4;
+
+// A vertex's dot with its black ring, if it has one.
+float outerSize(VertexMark mark);
+
+// How far right of and above its vertex a label starts: clear of the dot and its rings.
+int vertexLabelClearance(VertexMark mark);
 
 // The rays of the ordering step, and the numbers of the finished step's diagonals.
 constexpr Rgb RAY_COLOUR{0.55f, 0.55f, 0.55f};
@@ -47,6 +59,14 @@ constexpr float CONTRAST_EXTRA_WIDTH = 2;
 inline float replayLineWidth(float width, bool highContrast) {
   return highContrast ? width + CONTRAST_EXTRA_WIDTH : width;
 }
+
+// A step's segment: its colour, line width and the size of its end dots.
+struct SegmentLook {
+  Rgb colour;
+  float width = 1;
+  float endDot = 4;
+};
+SegmentLook segmentLook(SegmentRole role, bool highContrast);
 
 // How the replay draws its answer to "why" for the selected vertex, and the shape that
 // tells an ear from a non-ear besides the colour: a non-ear's dot is hollow, a square
@@ -73,6 +93,7 @@ constexpr float MEETING_SIZE = 14;
 // the rings it may have.
 constexpr Rgb SELECTED_RING{0, 0.55f, 0.75f};
 constexpr float SELECTED_RING_EXTRA = 6;
+float selectedRingSize(VertexMark mark);
 // The textbook's reason: a reflex inside angle at the vertex shaded, and the vertex
 // inside the triangle A-I-B ringed, HELD_RING_SIZE pixels across.
 constexpr Rgb REFLEX_SHADE{0.7f, 0.82f, 1};
@@ -89,3 +110,6 @@ inline Rgb faintColour(Rgb c, bool faint) {
   const auto mix = [](float from, float to) { return from + FAINT_SHARE * (to - from); };
   return {mix(HOLE_COLOUR.r, c.r), mix(HOLE_COLOUR.g, c.g), mix(HOLE_COLOUR.b, c.b)};
 }
+
+// The caption's text, in the window's own text colour.
+constexpr Rgb CAPTION_TEXT_COLOUR = TEXT_COLOUR;

@@ -6,8 +6,8 @@
 #include "geometry/exact_orientation.h"
 #include "geometry/intersection.h"
 #include "viewer/input/picking.h"
-#include "viewer/replay/record_table.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/pass_tables.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

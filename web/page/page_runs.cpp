@@ -24,8 +24,8 @@
 #include "viewer/pacing/pacing_gl.h"
 #include "viewer/pacing/play_timing.h"
 #include "viewer/replay/prediction.h"
-#include "viewer/replay/replay_steps.h"
-#include "viewer/replay/step_table.h"
+#include "viewer/replay/step_contents.h"
+#include "viewer/replay/step_rows.h"
 #include "viewer/viewer_state.h"
 #include "viewer/window.h"
 

@@ -13,7 +13,7 @@
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "tests/support/console_text.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 // Bit for bit, so that NaN positions compare too.
 inline bool samePosition(Point p, Point q) {

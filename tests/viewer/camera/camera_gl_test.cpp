@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/window/gl_fixture.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

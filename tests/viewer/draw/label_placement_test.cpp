@@ -12,7 +12,7 @@
 #include "tests/support/console_run.h"
 #include "tests/support/random_polygons.h"
 #include "viewer/draw/labels.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

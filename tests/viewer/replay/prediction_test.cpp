@@ -21,9 +21,9 @@
 #include "tests/support/examples.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/random_polygons.h"
-#include "viewer/replay/record_table.h"
+#include "viewer/replay/kept_step.h"
+#include "viewer/replay/pass_tables.h"
 #include "viewer/replay/selection.h"
-#include "viewer/replay/shown_step.h"
 
 namespace {
 
@@ -298,7 +298,7 @@ TEST(Prediction, TheViewShowsTheQuestionThenTheAnswer) {
   const TriangulationRecord& record = triangulationRecord;
   PredictionState state;
   ReplayState replay;
-  ShownStep kept;
+  KeptStep kept;
   const CaptionFont& font = fixedCaptionFont();
   applyPredictionAction(KeyAction::PREDICTION_START, record, state, replay);
   applyPredictionAction(KeyAction::REPLAY_EXPLAIN, record, state, replay);

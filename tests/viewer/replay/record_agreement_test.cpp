@@ -22,10 +22,10 @@
 #include "tests/support/examples.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/random_polygons.h"
-#include "viewer/replay/record_table.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/pass_tables.h"
 #include "viewer/replay/selection.h"
-#include "viewer/replay/step_table.h"
+#include "viewer/replay/step_contents.h"
+#include "viewer/replay/step_rows.h"
 
 namespace {
 

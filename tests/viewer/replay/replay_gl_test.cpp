@@ -14,7 +14,7 @@
 #include "tests/support/examples.h"
 #include "tests/support/window/gl_fixture.h"
 #include "viewer/replay/caption_font_gl.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
+#include "viewer/replay/kept_step.h"
 #include "viewer/replay/selection.h"
-#include "viewer/replay/shown_step.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ TEST(Selection, TabCyclesOnlyOnStepsWithEarFlags) {
 
 TEST(Selection, TheCaptionGainsTheLineBeforeItsStepCount) {
   runOn(PENTAGON_INPUT);
-  ShownStep kept;
+  KeptStep kept;
   const std::vector<std::string> plain = currentCaption(kept, triangulationRecord, 3, 1024);
   const std::vector<std::string> selected =
       currentCaption(kept, triangulationRecord, 3, 1024, fixedCaptionFont(), false, 3);

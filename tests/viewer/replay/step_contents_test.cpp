@@ -9,7 +9,7 @@
 #include "tests/support/scene_text.h"
 #include "tests/support/step_text.h"
 #include "viewer/replay/caption_wrap.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ const char* const NUMBERED =
     "dijagonale numerirane redom kojim su nastale; svaki trokut ima svoju boju";
 const char* const THREE_LEFT = "ostala su tri temena: triangulacija je gotova";
 
-TEST(ReplaySteps, Pentagon) {
+TEST(StepContents, Pentagon) {
   // Typed (4,4) (2,1) (0,4) (4,0) (0,0); ordered (0,0) (4,0) (2,1) (4,4) (0,4).
   expectSteps(PENTAGON_INPUT,
               {
@@ -116,7 +116,7 @@ TEST(ReplaySteps, Pentagon) {
               });
 }
 
-TEST(ReplaySteps, SixVertexStar) {
+TEST(StepContents, SixVertexStar) {
   expectSteps("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n",
               {
                   {StepKind::TYPED_POINTS,
@@ -175,7 +175,7 @@ TEST(ReplaySteps, SixVertexStar) {
               });
 }
 
-TEST(ReplaySteps, PassStepPicture) {
+TEST(StepContents, PassStepPicture) {
   runOn("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n");
   const ReplayStep step = replayStep(triangulationRecord, FIRST_PASS_STEP + 1);
   // The outline, the first diagonal in yellow, this pass's in orange.
@@ -196,7 +196,7 @@ TEST(ReplaySteps, PassStepPicture) {
   EXPECT_TRUE(step.numbers.empty());
 }
 
-TEST(ReplaySteps, OrderingStepHasARayToEveryOtherVertex) {
+TEST(StepContents, OrderingStepHasARayToEveryOtherVertex) {
   runOn(PENTAGON_INPUT);
   const ReplayStep step = replayStep(triangulationRecord, 1);
   ASSERT_EQ(step.rays.size(), 4u);
@@ -212,7 +212,7 @@ TEST(ReplaySteps, OrderingStepHasARayToEveryOtherVertex) {
 
 // Three vertices on the last direction, straight above the pivot: the ordering's step
 // numbers them farthest first, so the closing edge runs back over none of them.
-TEST(ReplaySteps, OrderingStepOnTheLastRay) {
+TEST(StepContents, OrderingStepOnTheLastRay) {
   runOn("5\n0 4\n0 0\n0 9\n2 1\n0 6\n");
   const ReplayStep step = replayStep(triangulationRecord, 1);
   ASSERT_EQ(step.vertices.size(), 5u);
@@ -229,7 +229,7 @@ TEST(ReplaySteps, OrderingStepOnTheLastRay) {
             "prvo bliza, na zadnjoj prvo dalja");
 }
 
-TEST(ReplaySteps, FinishedStepNumbersTheDiagonalsAndTintsEveryTriangle) {
+TEST(StepContents, FinishedStepNumbersTheDiagonalsAndTintsEveryTriangle) {
   runOn("6\n0 0\n6 0\n3 1\n6 6\n3 5\n0 6\n");
   const ReplayStep step = replayStep(triangulationRecord, stepCount(triangulationRecord) - 1);
   ASSERT_EQ(step.numbers.size(), 3u);
@@ -252,7 +252,7 @@ TEST(ReplaySteps, FinishedStepNumbersTheDiagonalsAndTintsEveryTriangle) {
 // Pass 1 cuts entry 0, pass 2 entry 3, (248,42), and pass 3 entry 4, (-473,-25), the
 // last of the five then left; pass 4 shows the four that remain and all three removed,
 // in the ordered table's order.
-TEST(ReplaySteps, AnEarCutAtTheLastEntryStaysRemovedOnTheLaterPasses) {
+TEST(StepContents, AnEarCutAtTheLastEntryStaysRemovedOnTheLaterPasses) {
   runOn("7\n-371 -193\n248 42\n-473 -25\n-142 -131\n-365 -463\n-498 -242\n66 -34\n");
   ASSERT_EQ(stepCount(triangulationRecord), FIRST_PASS_STEP + 4 + 1);
   const ReplayStep pass3 = replayStep(triangulationRecord, FIRST_PASS_STEP + 2);
@@ -270,7 +270,7 @@ TEST(ReplaySteps, AnEarCutAtTheLastEntryStaysRemovedOnTheLaterPasses) {
   }
 }
 
-TEST(ReplaySteps, CollinearNoEarPass) {
+TEST(StepContents, CollinearNoEarPass) {
   expectSteps("4\n0 0\n1 0\n2 0\n3 0\n",
               {
                   {StepKind::TYPED_POINTS,
@@ -316,7 +316,7 @@ TEST(ReplaySteps, CollinearNoEarPass) {
 
 // The finished step after a pass without an ear counts the vertices left in the plural
 // its number takes: the record of a pass that cut nothing with n entries.
-TEST(ReplaySteps, TheVerticesLeftTakeTheirPlural) {
+TEST(StepContents, TheVerticesLeftTakeTheirPlural) {
   struct Case {
     int left;
     const char* line;
@@ -349,7 +349,7 @@ TEST(ReplaySteps, TheVerticesLeftTakeTheirPlural) {
 // Degenerate input said as it is: a nan leaves the pivot's place undefined; a single
 // vertex, or every vertex at one point, has no directions and no star shape; three
 // points on one line make one triangle without area.
-TEST(ReplaySteps, DegenerateInputSaidTruly) {
+TEST(StepContents, DegenerateInputSaidTruly) {
   struct Case {
     const char* name;
     std::string input;
@@ -390,7 +390,7 @@ TEST(ReplaySteps, DegenerateInputSaidTruly) {
   }
 }
 
-TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {
+TEST(StepContents, SteppingPastEitherEndStaysThere) {
   runOn(PENTAGON_INPUT);
   const int count = stepCount(triangulationRecord);
   ASSERT_EQ(count, 6);
@@ -409,7 +409,7 @@ TEST(ReplaySteps, SteppingPastEitherEndStaysThere) {
             replayStep(triangulationRecord, count - 1).caption);
 }
 
-TEST(ReplaySteps, EmptyAndTinyPolygons) {
+TEST(StepContents, EmptyAndTinyPolygons) {
   struct Case {
     const char* name;
     std::string input;
@@ -444,7 +444,7 @@ TEST(ReplaySteps, EmptyAndTinyPolygons) {
   }
 }
 
-TEST(ReplaySteps, CrowdedStepsLeaveTheLabelsOff) {
+TEST(StepContents, CrowdedStepsLeaveTheLabelsOff) {
   runOn("100\n" + parabola(100));
   EXPECT_EQ(stepCount(triangulationRecord), FIRST_PASS_STEP + 97 + 1);
   EXPECT_FALSE(replayStep(triangulationRecord, 0).labelsByDefault);
@@ -459,7 +459,7 @@ TEST(ReplaySteps, CrowdedStepsLeaveTheLabelsOff) {
 
 // While a crowded step's labels are off its caption says how to show them, just before
 // the step count; with l on, or on a step that labels anyway, the caption is the step's.
-TEST(ReplaySteps, ACrowdedStepsCaptionNamesL) {
+TEST(StepContents, ACrowdedStepsCaptionNamesL) {
   runOn("31\n" + parabola(31));
   const ReplayStep crowded = replayStep(triangulationRecord, 2);
   std::vector<std::string> want = crowded.caption;
@@ -471,7 +471,7 @@ TEST(ReplaySteps, ACrowdedStepsCaptionNamesL) {
   EXPECT_EQ(shownCaption(labelled, false), labelled.caption);
 }
 
-TEST(ReplaySteps, WrapCaption) {
+TEST(StepContents, WrapCaption) {
   struct Case {
     const char* name;
     std::vector<std::string> lines;

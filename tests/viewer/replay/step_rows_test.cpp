@@ -5,12 +5,12 @@
 
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
-#include "viewer/replay/replay_steps.h"
-#include "viewer/replay/step_table.h"
+#include "viewer/replay/step_contents.h"
+#include "viewer/replay/step_rows.h"
 
 namespace {
 
-TEST(StepTable, OneRowPerStepWithTheCutsTypedNumbers) {
+TEST(StepRows, OneRowPerStepWithTheCutsTypedNumbers) {
   struct Case {
     const char* name;
     std::string input;
@@ -40,7 +40,7 @@ TEST(StepTable, OneRowPerStepWithTheCutsTypedNumbers) {
 
 // Each pass's printed entries are its step's, and its cut and neighbours are the
 // step's marks, over a polygon with many passes.
-TEST(StepTable, AgreesWithTheReplaysSteps) {
+TEST(StepRows, AgreesWithTheReplaysSteps) {
   runOn(parabola(40));
   const std::vector<StepRow> rows = stepTable(triangulationRecord);
   for (int s = FIRST_PASS_STEP; s + 1 < stepCount(triangulationRecord); ++s) {

@@ -1,4 +1,4 @@
-#include "viewer/replay/record_table.h"
+#include "viewer/replay/pass_tables.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "viewer/replay/caption_panel.h"
 #include "viewer/replay/prediction.h"
 #include "viewer/replay/replay_state.h"
-#include "viewer/replay/replay_steps.h"
 #include "viewer/replay/selection.h"
+#include "viewer/replay/step_contents.h"
 
 // The replay step the window shows and its caption wrapped to the window's width, kept
 // between frames: each is computed again only when something it was computed from
@@ -44,7 +44,7 @@ struct PredictionKey {
 };
 PredictionKey predictionKey(const PredictionState* state);
 
-struct ShownStep {
+struct KeptStep {
   StepKey stepFor;  // none yet
   ReplayStep step;
   StepKey questionFor;
@@ -62,23 +62,23 @@ struct ShownStep {
 };
 
 // What replayStep(record, step) gives.
-const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record, int step);
+const ReplayStep& currentStep(KeptStep& kept, const TriangulationRecord& record, int step);
 
 // That step's caption as shownCaption gives it with the labels' switch, wrapped in the
 // font for a window windowWidth pixels wide; with a vertex selected, its line comes
 // before the last one, which counts the steps.
-const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
+const std::vector<std::string>& currentCaption(KeptStep& kept, const TriangulationRecord& record,
                                                int step, int windowWidth,
                                                const CaptionFont& font = fixedCaptionFont(),
                                                bool labelsOn = false, int selected = -1);
 
 // The prediction mode's question on that step, as questionPicture gives it.
-const ReplayStep& currentQuestion(ShownStep& kept, const TriangulationRecord& record, int step,
+const ReplayStep& currentQuestion(KeptStep& kept, const TriangulationRecord& record, int step,
                                   int chosen);
 
 // With the prediction mode on, its caption (predictionCaption) wrapped in place of the
 // step's.
-const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
+const std::vector<std::string>& currentCaption(KeptStep& kept, const TriangulationRecord& record,
                                                const PredictionState& prediction, int windowWidth,
                                                const CaptionFont& font);
 
@@ -86,14 +86,14 @@ const std::vector<std::string>& currentCaption(ShownStep& kept, const Triangulat
 bool questionWaits(const TriangulationRecord& record, const PredictionState& prediction);
 
 // What explainVertex(record, step, selected) gives.
-const Explanation& currentExplanation(ShownStep& kept, const TriangulationRecord& record, int step,
+const Explanation& currentExplanation(KeptStep& kept, const TriangulationRecord& record, int step,
                                       int selected);
 
 // The replay as the window draws it: the record's step that the replay's state names,
 // kept in `kept`, in the look the overlays' switches give (high contrast, labels); in
 // the prediction mode, with its caption and its question's picture.
 struct ReplayView {
-  ShownStep& kept;
+  KeptStep& kept;
   const TriangulationRecord& record;
   const ReplayState& replay;
   bool highContrast = false;

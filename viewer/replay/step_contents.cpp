@@ -1,18 +1,12 @@
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/step_contents.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
-#include "viewer/replay/record_table.h"
+#include "viewer/draw/coordinate_text.h"
+#include "viewer/replay/pass_tables.h"
 
 namespace {
-
-std::string number(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return text;
-}
 
 // "1 trokut", "2 trokuta", "21 trokut", "11 trokuta".
 std::string counted(int n, const char* one, const char* many) {
@@ -100,7 +94,8 @@ void orderingStep(const TriangulationRecord& record, ReplayStep& step) {
   }
   // A nan compares with nothing, so no vertex is the leftmost for certain.
   step.caption.push_back("poredak: pivot je " + std::to_string(table.entries[0].typed) +
-                         ". tocka (" + number(pivot.x) + ", " + number(pivot.y) + ")" +
+                         ". tocka (" + coordinateText(pivot.x) + ", " + coordinateText(pivot.y) +
+                         ")" +
                          (nan ? "; zbog vrijednosti nan mjesto pivota nije odredeno"
                               : ", krajnja lijeva (od takvih najniza)"));
   if (table.count == 1 || onePlace) {
@@ -200,8 +195,8 @@ void passStep(const TriangulationRecord& record, int k, ReplayStep& step) {
   // renumbered indices may read the same.
   const auto typed = [&](int entry) {
     const Point p = table.entries[entry].point;
-    return std::to_string(table.entries[entry].typed) + ". tocke (" + number(p.x) + ", " +
-           number(p.y) + ")";
+    return std::to_string(table.entries[entry].typed) + ". tocke (" + coordinateText(p.x) + ", " +
+           coordinateText(p.y) + ")";
   };
   step.caption.push_back("trazenje od " + std::to_string(pass.start) + ": uho " +
                          std::to_string(pass.cut) + " se odreze, nova dijagonala " +

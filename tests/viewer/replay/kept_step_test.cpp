@@ -6,13 +6,13 @@
 #include "scene/triangulation_record.h"
 #include "tests/support/console_run.h"
 #include "tests/support/examples.h"
-#include "viewer/replay/shown_step.h"
+#include "viewer/replay/kept_step.h"
 
 namespace {
 
 // The window keeps the shown step between frames: a stale one would show the wrong
 // step or a caption wrapped for another width.
-TEST(ShownStep, FollowsTheStepAndTheWindowsWidth) {
+TEST(KeptStep, FollowsTheStepAndTheWindowsWidth) {
   runOn("5\n4 4\n2 1\n0 4\n4 0\n0 0\n");
   struct Case {
     const char* name;
@@ -26,7 +26,7 @@ TEST(ShownStep, FollowsTheStepAndTheWindowsWidth) {
       {"the next pass", 4, 200, {"prolaz 2: uho 1"}},
       {"the next pass, wide again", 4, 1024, {"prolaz 2: uho 1"}},
   };
-  ShownStep kept;
+  KeptStep kept;
   for (const Case& c : cases) {
     EXPECT_EQ(currentStep(kept, triangulationRecord, c.step).pass, c.step - 2) << c.name;
     const std::vector<std::string>& lines =
@@ -44,10 +44,10 @@ int wideWidth(const std::string& line) {
 
 // The caption kept for a step follows the labels' switch (a crowded step's line about l)
 // and the font it is wrapped in, as high contrast changes it.
-TEST(ShownStep, FollowsTheLabelsSwitchAndTheFont) {
+TEST(KeptStep, FollowsTheLabelsSwitchAndTheFont) {
   runOn("31\n" + parabola(31));
   const CaptionFont wide{23, 15, 5, wideWidth};
-  ShownStep kept;
+  KeptStep kept;
   const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
     std::string all;
     for (const std::string& line : lines) {
@@ -70,8 +70,8 @@ TEST(ShownStep, FollowsTheLabelsSwitchAndTheFont) {
 
 // The kept step follows the record: the same step number of another polygon, run into
 // the same record (as the page does for each new polygon), is that polygon's step.
-TEST(ShownStep, FollowsANewRecordInTheSamePlace) {
-  ShownStep kept;
+TEST(KeptStep, FollowsANewRecordInTheSamePlace) {
+  KeptStep kept;
   runOn(PENTAGON_INPUT);
   const std::string pentagon = currentStep(kept, triangulationRecord, 2).caption.back();
   const std::string pentagonLine = currentExplanation(kept, triangulationRecord, 2, 0).line;

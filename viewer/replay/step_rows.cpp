@@ -1,7 +1,7 @@
-#include "viewer/replay/step_table.h"
+#include "viewer/replay/step_rows.h"
 
-#include "viewer/replay/record_table.h"
-#include "viewer/replay/replay_steps.h"
+#include "viewer/replay/pass_tables.h"
+#include "viewer/replay/step_contents.h"
 
 namespace {
 

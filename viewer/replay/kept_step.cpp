@@ -1,4 +1,4 @@
-#include "viewer/replay/shown_step.h"
+#include "viewer/replay/kept_step.h"
 
 #include "viewer/replay/caption_wrap.h"
 
@@ -10,7 +10,7 @@ StepKey keyOf(const TriangulationRecord& record, int step) {
 
 }  // namespace
 
-const ReplayStep& currentStep(ShownStep& kept, const TriangulationRecord& record, int step) {
+const ReplayStep& currentStep(KeptStep& kept, const TriangulationRecord& record, int step) {
   const StepKey key = keyOf(record, step);
   if (kept.stepFor != key) {
     kept.step = replayStep(record, step);
@@ -32,7 +32,7 @@ bool questionWaits(const TriangulationRecord& record, const PredictionState& pre
          rightAnswer(record, prediction.pass) >= 0;
 }
 
-const ReplayStep& currentQuestion(ShownStep& kept, const TriangulationRecord& record, int step,
+const ReplayStep& currentQuestion(KeptStep& kept, const TriangulationRecord& record, int step,
                                   int chosen) {
   const StepKey key = keyOf(record, step);
   if (kept.questionFor != key || kept.questionChosen != chosen) {
@@ -43,7 +43,7 @@ const ReplayStep& currentQuestion(ShownStep& kept, const TriangulationRecord& re
   return kept.question;
 }
 
-const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
+const std::vector<std::string>& currentCaption(KeptStep& kept, const TriangulationRecord& record,
                                                const PredictionState& prediction, int windowWidth,
                                                const CaptionFont& font) {
   // Keyed as the step's caption is, with the mode's state in place of the selection; a
@@ -62,7 +62,7 @@ const std::vector<std::string>& currentCaption(ShownStep& kept, const Triangulat
   return kept.captionLines;
 }
 
-const Explanation& currentExplanation(ShownStep& kept, const TriangulationRecord& record, int step,
+const Explanation& currentExplanation(KeptStep& kept, const TriangulationRecord& record, int step,
                                       int selected) {
   const StepKey key = keyOf(record, step);
   if (kept.explainedFor != key || kept.explainedSelected != selected) {
@@ -73,7 +73,7 @@ const Explanation& currentExplanation(ShownStep& kept, const TriangulationRecord
   return kept.explanation;
 }
 
-const std::vector<std::string>& currentCaption(ShownStep& kept, const TriangulationRecord& record,
+const std::vector<std::string>& currentCaption(KeptStep& kept, const TriangulationRecord& record,
                                                int step, int windowWidth, const CaptionFont& font,
                                                bool labelsOn, int selected) {
   const ReplayStep& shown = currentStep(kept, record, step);

@@ -21,10 +21,6 @@ struct StepVertex {
   VertexMark mark = VertexMark::PLAIN;
 };
 
-// What a segment of a step is: an edge of the outline, a diagonal cut on an earlier
-// pass, or the one this pass cuts; each is drawn its own way.
-enum class SegmentRole { OUTLINE, DIAGONAL, NEW_DIAGONAL };
-
 struct StepSegment {
   Point a, b;
   SegmentRole role = SegmentRole::OUTLINE;

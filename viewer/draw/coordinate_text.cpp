@@ -1,0 +1,9 @@
+#include "viewer/draw/coordinate_text.h"
+
+#include <cstdio>
+
+std::string coordinateText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
