@@ -5,12 +5,12 @@
 #include "scene/scene.h"
 #include "scene/triangulation_record.h"
 #include "viewer/camera/view_matrices.h"
-#include "viewer/draw/coordinate_text.h"
 #include "viewer/draw/labels.h"
-#include "viewer/draw/line_wrap.h"
 #include "viewer/draw/overlay_style.h"
 #include "viewer/replay/step_contents.h"
 #include "viewer/replay/step_rows.h"
+#include "viewer/text/coordinate_text.h"
+#include "viewer/text/line_wrap.h"
 #include "viewer/viewer_state.h"
 
 namespace {

@@ -30,7 +30,7 @@ GL_HEADER = re.compile(r"^(GL|X11|emscripten)[/.]")
 # one viewer state; the replay; the input; then the rooms below them all, of which none
 # includes another.
 VIEWER_LAYERS = [["viewer"], ["viewer/frame"], ["viewer/replay"], ["viewer/input"],
-                 ["viewer/camera", "viewer/draw", "viewer/picture", "viewer/pacing"]]
+                 ["viewer/camera", "viewer/draw", "viewer/text", "viewer/picture", "viewer/pacing"]]
 LAYER_OF = {folder: rank for rank, layer in enumerate(VIEWER_LAYERS) for folder in layer}
 
 # What of the viewer's rooms each folder above the viewer may include besides viewer/'s

@@ -8,12 +8,12 @@
 #include "tests/support/console_run.h"
 #include "tests/support/window/gl_fixture.h"
 #include "viewer/camera/view_matrices.h"
-#include "viewer/draw/font_metrics.h"
 #include "viewer/draw/label_patches_gl.h"
 #include "viewer/frame/figure_svg.h"
 #include "viewer/frame/frame_build.h"
 #include "viewer/replay/caption_font_gl.h"
 #include "viewer/svg_save_gl.h"
+#include "viewer/text/font_metrics.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "viewer/draw/font_metrics.h"
+#include "viewer/text/font_metrics.h"
 
 void addLines(Figure& f, std::vector<FigurePoint> points, Rgb colour, float width) {
   if (points.size() < 2) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "viewer/draw/font_metrics.h"
 #include "viewer/draw/overlay_style.h"
+#include "viewer/text/font_metrics.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "viewer/draw/line_wrap.h"
+#include "viewer/text/line_wrap.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "viewer/draw/coordinate_text.h"
 #include "viewer/replay/pass_tables.h"
+#include "viewer/text/coordinate_text.h"
 
 namespace {
 

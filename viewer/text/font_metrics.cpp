@@ -1,4 +1,4 @@
-#include "viewer/draw/font_metrics.h"
+#include "viewer/text/font_metrics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "viewer/draw/coordinate_text.h"
+#include "viewer/text/coordinate_text.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "viewer/draw/line_wrap.h"
+#include "viewer/text/line_wrap.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The line breaks the caption and the handout share: the words that fit, the break's
 // space dropped, and the handout's one difference, the space after a full line carried
 // to the start of the next.
-#include "viewer/draw/line_wrap.h"
+#include "viewer/text/line_wrap.h"
 
 #include <gtest/gtest.h>
 
