@@ -15,8 +15,7 @@ void display() {
   ViewerState& state = viewerState;
   // Kept between frames, so that a frame reuses the room the last one took.
   static Frame frame;
-  FrameView view;
-  view.read = windowMatrices;  // only when the frame has text to place
+  FrameView view = windowView();
   buildFrame(frame, state, view, windowFonts());
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   drawFrame(frame);
@@ -26,7 +25,7 @@ void display() {
   }
   if (state.svgRequested) {
     state.svgRequested = false;
-    saveSvg(state);  // the same frame, from what it was drawn from
+    saveSvg(frame);  // the frame just drawn, as vectors
   }
   glFlush();
   glutSwapBuffers();

@@ -8,8 +8,8 @@
 #include "viewer/picture/png_name.h"
 #include "viewer/svg_save_gl.h"
 
-void saveSvg(ViewerState& state) {
-  const std::string svg = currentFrameSvg(state);
+void saveSvg(const Frame& frame) {
+  const std::string svg = frameSvg(frame);
   std::string name;
   const int fd = createNextPicture("", name, ".svg");
   if (fd < 0) {

@@ -2,7 +2,8 @@
 
 #include "viewer/frame/draw_frame_gl.h"
 #include "viewer/frame/figure_svg.h"
+#include "viewer/frame/frame_figure.h"
 
-std::string currentFrameSvg(ViewerState& state) {
-  return figureSvg(stateFigure(state, windowMatrices(), windowFonts()));
+std::string frameSvg(const Frame& frame) {
+  return figureSvg(frameFigure(frame, windowMatrices()));
 }

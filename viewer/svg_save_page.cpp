@@ -20,8 +20,8 @@ int saved = 0;
 
 }  // namespace
 
-void saveSvg(ViewerState& state) {
-  const std::string svg = currentFrameSvg(state);
+void saveSvg(const Frame& frame) {
+  const std::string svg = frameSvg(frame);
   const std::string name = pictureName(++saved, ".svg");
   offerSvg(svg.c_str(), name.c_str());
   std::fprintf(stderr, "%s\n", pictureSaved(name).c_str());

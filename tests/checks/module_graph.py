@@ -26,9 +26,9 @@ SKIP = {"tests", "bench", "fuzz", "node_modules", ".git"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"])([^>"]+)[>"]', re.M)
 GL_HEADER = re.compile(r"^(GL|X11|emscripten)[/.]")
 
-# The viewer's folders from the top down: the window with the frame, the overlays and the
-# one viewer state; the replay; the input; then the rooms below them all, of which none
-# includes another.
+# The viewer's folders from the top down: the window, display and the one viewer state;
+# the frame list, its walk and its back-ends; the replay; the input; then the rooms below
+# them all, of which none includes another.
 VIEWER_LAYERS = [["viewer"], ["viewer/frame"], ["viewer/replay"], ["viewer/input"],
                  ["viewer/camera", "viewer/draw", "viewer/text", "viewer/picture", "viewer/pacing"]]
 LAYER_OF = {folder: rank for rank, layer in enumerate(VIEWER_LAYERS) for folder in layer}

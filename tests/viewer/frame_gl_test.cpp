@@ -7,6 +7,7 @@
 #include "polygon/ordering.h"
 #include "tests/support/console_run.h"
 #include "tests/support/window/gl_fixture.h"
+#include "viewer/frame/draw_frame_gl.h"
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST_F(ViewerGl, OverlaysLeaveMatricesAndStateForTheNextDragStepAsTheyFoundThem)
   reshape(1024, 700);
   const After on = frameThenDragStep();
   expectSameState(on, off);
+}
+
+// A batch that colours each of its groups sets no colour of its own, even with no group
+// (the replay's first steps, before any cut): the colour in force stays.
+TEST_F(ViewerGl, AnEmptyBatchOfColouredGroupsLeavesTheColourInForce) {
+  Frame frame;
+  FrameStyle style;
+  style.colour = {0, 0, 0};
+  beginItem(frame, FrameShape::TRIANGLES, FrameSpace::PLANE, style).perGroup = true;
+  glColor3f(0.25f, 0.5f, 0.75f);
+  drawItems(frame, 0, frame.items.size());
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  EXPECT_EQ(colour[0], 0.25f);
+  EXPECT_EQ(colour[1], 0.5f);
+  EXPECT_EQ(colour[2], 0.75f);
 }
 
 // A new polygon on the page starts afresh, but a picture asked for just before (a button

@@ -189,7 +189,7 @@ void drawFrame(const Frame& frame) {
       break;
   }
   glPopMatrix();
-  if (frame.replayText) {
+  if (frame.look == PictureLook::REPLAY) {
     drawText(frame, FramePart::REPLAY_TEXT);
   }
   if (frame.overlays) {  // no GL call while every overlay is off
@@ -205,4 +205,16 @@ const FrameFonts& windowFonts() {
 
 ViewMatrices windowMatrices() {
   return shownMatrices(0);
+}
+
+bool windowProject(const ViewMatrices& m, double x, double y, double z, double& winX, double& winY,
+                   double& winZ) {
+  return gluProject(x, y, z, m.modelView, m.projection, m.viewport, &winX, &winY, &winZ) == GL_TRUE;
+}
+
+FrameView windowView() {
+  FrameView view;
+  view.read = windowMatrices;  // only when the frame has text to place
+  view.project = windowProject;
+  return view;
 }

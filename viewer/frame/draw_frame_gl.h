@@ -15,5 +15,9 @@ void drawItems(const Frame& frame, std::size_t begin, std::size_t end);
 // The fonts as freeglut measures them in the window.
 const FrameFonts& windowFonts();
 
-// The window's matrices as GL holds them, unsquashed.
+// The window's matrices as GL holds them, unsquashed; a point projected through them as
+// GL's gluProject does; and the view of both the frame is built with.
 ViewMatrices windowMatrices();
+bool windowProject(const ViewMatrices& m, double x, double y, double z, double& winX, double& winY,
+                   double& winZ);
+FrameView windowView();

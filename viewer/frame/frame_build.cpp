@@ -14,14 +14,15 @@ namespace {
 // Each vertex as ordered labelled, on a patch of the background's colour so that a line
 // through it leaves it readable; placed so that none covers another; in high contrast in
 // the large font. The clipping has since emptied the vertex table: the record keeps it.
-void sceneLabels(Frame& f, const TriangulationRecord& record, const ViewMatrices& m,
+void sceneLabels(Frame& f, const TriangulationRecord& record, FrameView& view,
                  const FrameFonts& fonts, bool large) {
+  const ViewMatrices& m = view.matrices();
   const OrderingRecord& ordering = record.ordering;
   std::vector<LabelAnchor> anchors;
   for (int i = 0; i < ordering.count; ++i) {
     const Point v = orderedPoint(ordering, i);
     WindowPoint p;
-    if (!projectPoint(m, v.x, v.y, v.z, p.x, p.y, p.depth)) {
+    if (!view.project(m, v.x, v.y, v.z, p.x, p.y, p.depth)) {
       continue;
     }
     LabelAnchor anchor;
@@ -30,9 +31,8 @@ void sceneLabels(Frame& f, const TriangulationRecord& record, const ViewMatrices
     }
   }
   const std::size_t count = anchors.size();
-  addLabels(
-      f, placeLabels(anchors, m.viewport[2], m.viewport[3], large ? fonts.largeLabel : fonts.label),
-      count, LABEL_COLOUR, LABEL_COLOUR, large);
+  addLabels(f, placeLabels(anchors, m.viewport[2], m.viewport[3], fonts.labelFor(large)), count,
+            LABEL_COLOUR, LABEL_COLOUR, large);
 }
 
 // The help panel hangs from the window's top left corner (below the replay's caption):
@@ -40,7 +40,7 @@ void sceneLabels(Frame& f, const TriangulationRecord& record, const ViewMatrices
 void helpPanel(Frame& f, const FrameInput& in, const ViewMatrices& m, const FrameFonts& fonts) {
   const std::vector<HelpLine> lines = helpLines();
   const bool large = in.overlays.highContrast;
-  const LabelFont& font = large ? fonts.largeLabel : fonts.label;
+  const LabelFont& font = fonts.labelFor(large);
   const FigureFont figureFont = large ? FigureFont::SANS_18 : FigureFont::SANS_12;
   const int lineHeight = large ? LARGE_PANEL_LINE_HEIGHT : PANEL_LINE_HEIGHT;
   int keysWidth = 0, meaningWidth = fonts.largeLabel.width(HELP_TITLE);
@@ -50,7 +50,7 @@ void helpPanel(Frame& f, const FrameInput& in, const ViewMatrices& m, const Fram
   }
   const int width = 2 * PANEL_PADDING + keysWidth + PANEL_COLUMN_GAP + meaningWidth;
   const int height = 2 * PANEL_PADDING + lineHeight * (static_cast<int>(lines.size()) + 2);
-  const CaptionFont& captionFont = large ? fonts.largeCaption : fonts.caption;
+  const CaptionFont& captionFont = fonts.captionFor(large);
   const int captionLines =
       in.replay != nullptr ? static_cast<int>(in.replay->caption(m.viewport[2], captionFont).size())
                            : 0;
@@ -71,19 +71,12 @@ void helpPanel(Frame& f, const FrameInput& in, const ViewMatrices& m, const Fram
 
 }  // namespace
 
-FrameView givenView(const ViewMatrices& m) {
-  FrameView view;
-  view.given = m;
-  view.known = true;
-  return view;
-}
-
 void buildFrame(Frame& out, const FrameInput& in, FrameView& view, const FrameFonts& fonts) {
   out.clear();
   const OverlayState& overlays = in.overlays;
   if (in.replay != nullptr) {
     const ViewMatrices& m = view.matrices();
-    const CaptionFont& font = in.replay->highContrast ? fonts.largeCaption : fonts.caption;
+    const CaptionFont& font = fonts.captionFor(in.replay->highContrast);
     out.look = PictureLook::REPLAY;
     out.strip =
         captionStrip(font, static_cast<int>(in.replay->caption(m.viewport[2], font).size()));
@@ -96,14 +89,13 @@ void buildFrame(Frame& out, const FrameInput& in, FrameView& view, const FrameFo
   }
   out.endPart(FramePart::PICTURE);
   if (in.replay != nullptr) {
-    out.replayText = true;
-    replayText(out, *in.replay, view.matrices(), fonts);
+    replayText(out, *in.replay, view, fonts);
   }
   out.endPart(FramePart::REPLAY_TEXT);
   // No item while every overlay is off: the default picture, call for call.
   out.overlays = overlays.anyOverlay();
   if (overlays.labels && in.replay == nullptr) {  // the replay labels its own steps
-    sceneLabels(out, in.record, view.matrices(), fonts, overlays.highContrast);
+    sceneLabels(out, in.record, view, fonts, overlays.highContrast);
   }
   if (overlays.help) {
     helpPanel(out, in, view.matrices(), fonts);

@@ -5,7 +5,7 @@
 void Frame::clear() {
   look = PictureLook::PLAIN;
   strip = 0;
-  replayText = overlays = false;
+  overlays = false;
   for (std::size_t& end : partEnd) {
     end = 0;
   }
@@ -13,7 +13,7 @@ void Frame::clear() {
   points.clear();
   groupColours.clear();
   textCount = 0;
-  labelCount = 0;
+  labels.clear();
 }
 
 FrameItem& beginItem(Frame& f, FrameShape shape, FrameSpace space, const FrameStyle& style,
@@ -73,11 +73,8 @@ void addLabels(Frame& f, std::vector<PlacedLabel> placed, std::size_t split, Rgb
   style.colour = first;
   style.font = large ? FigureFont::SANS_18 : FigureFont::SANS_12;
   FrameItem& item = beginItem(f, FrameShape::LABELS, FrameSpace::WINDOW, style);
-  if (f.labelCount == f.labels.size()) {
-    f.labels.emplace_back();
-  }
-  item.index = f.labelCount++;
-  FrameLabels& labels = f.labels[item.index];
+  item.index = f.labels.size();
+  FrameLabels& labels = f.labels.emplace_back();
   labels.placed = std::move(placed);
   labels.split = split;
   labels.first = first;

@@ -35,7 +35,7 @@ enum class FrameShape {
 
 // How an item looks: the same fields for every kind.
 struct FrameStyle {
-  Rgb colour;          // as drawn: where the item keeps GL's colour, the colour kept
+  Rgb colour;          // where the item keeps GL's colour, the colour last set before it
   float width = 1;     // a line's width, or a dot's size, in pixels
   float endDot = 0;    // SEGMENT: its ends' dots
   float dash[2] = {};  // on and off lengths in pixels along a line; {0, 0}: solid
@@ -89,7 +89,6 @@ enum class PictureLook { PLAIN, HIGH_CONTRAST, REPLAY };
 struct Frame {
   PictureLook look = PictureLook::PLAIN;
   int strip = 0;                // REPLAY: the caption's strip at the top, in pixels
-  bool replayText = false;      // whether the replay's text part is drawn
   bool overlays = false;        // whether the overlays' part is drawn (help or labels on)
   std::size_t partEnd[3] = {};  // the items of each part end here
   std::vector<FrameItem> items;
@@ -97,8 +96,7 @@ struct Frame {
   std::vector<GroupColour> groupColours;
   std::vector<std::string> texts;  // only the first textCount are this frame's
   std::size_t textCount = 0;
-  std::vector<FrameLabels> labels;  // only the first labelCount are this frame's
-  std::size_t labelCount = 0;
+  std::vector<FrameLabels> labels;
 
   // Empties it for the next frame, keeping what it has allocated.
   void clear();

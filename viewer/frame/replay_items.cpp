@@ -8,13 +8,9 @@
 
 namespace {
 
-const CaptionFont& captionFontOf(const ReplayView& replay, const FrameFonts& fonts) {
-  return replay.highContrast ? fonts.largeCaption : fonts.caption;
-}
-
 const std::vector<std::string>& captionOf(const ReplayView& replay, const ViewMatrices& view,
                                           const FrameFonts& fonts) {
-  return replay.caption(view.viewport[2], captionFontOf(replay, fonts));
+  return replay.caption(view.viewport[2], fonts.captionFor(replay.highContrast));
 }
 
 FrameStyle coloured(Rgb colour, float width = 1) {
@@ -24,8 +20,9 @@ FrameStyle coloured(Rgb colour, float width = 1) {
   return style;
 }
 
-// A line of its own width, set before its colour.
+// A line of its own width, set before its colour; the rays' the other way round.
 constexpr FrameCalls OWN_WIDTH{true, true, false};
+constexpr FrameCalls RAY_CALLS{true, true, true};
 
 void dot(Frame& f, Point p, float size, Rgb colour) {
   beginItem(f, FrameShape::DOTS, FrameSpace::STRIP, coloured(colour, size));
@@ -112,7 +109,7 @@ void replayPicture(Frame& f, const ReplayView& replay, const ViewMatrices& view,
     verdictFills(f, e, false);
   }
   beginItem(f, FrameShape::LINES, FrameSpace::STRIP, coloured(RAY_COLOUR, replayLineWidth(1, hc)),
-            FrameCalls{true, true, true});
+            RAY_CALLS);
   for (const Segment& r : step.rays) {
     addItemPoint(f, r.a);
     addItemPoint(f, r.b);
@@ -134,7 +131,7 @@ void replayPicture(Frame& f, const ReplayView& replay, const ViewMatrices& view,
   // The caption's panel goes over the fills and lines, so that none runs through its
   // text, but under the vertices' dots and labels, so that it hides no vertex.
   const PixelRect r =
-      captionPanel(captionOf(replay, view, fonts), view.viewport[3], captionFontOf(replay, fonts));
+      captionPanel(captionOf(replay, view, fonts), view.viewport[3], fonts.captionFor(hc));
   addRect(f, r.x, r.y, r.width, r.height, PANEL_BORDER_COLOUR);
   addRect(f, r.x + CAPTION_BORDER, r.y + CAPTION_BORDER, r.width - 2 * CAPTION_BORDER,
           r.height - 2 * CAPTION_BORDER, PANEL_COLOUR);
@@ -165,22 +162,20 @@ void replayPicture(Frame& f, const ReplayView& replay, const ViewMatrices& view,
   }
 }
 
-void replayText(Frame& f, const ReplayView& replay, const ViewMatrices& view,
-                const FrameFonts& fonts) {
+void replayText(Frame& f, const ReplayView& replay, FrameView& view, const FrameFonts& fonts) {
   const bool hc = replay.highContrast;
   const ReplayStep& step = replay.step();
-  const CaptionFont& font = captionFontOf(replay, fonts);
-  const std::vector<std::string>& lines = captionOf(replay, view, fonts);
-  const int width = view.viewport[2], height = view.viewport[3];
+  const CaptionFont& font = fonts.captionFor(hc);
+  const std::vector<std::string>& lines = captionOf(replay, view.matrices(), fonts);
+  const int width = view.matrices().viewport[2], height = view.matrices().viewport[3];
   // Labels by default where the step is not crowded; l shows them on every step.
   if (step.labelsByDefault || replay.labels) {
     // As the picture is drawn: squashed below the caption.
-    const ViewMatrices m =
-        squashedMatrices(view, captionStrip(font, static_cast<int>(lines.size())));
+    const ViewMatrices m = squashedMatrices(view.matrices(), f.strip);
     std::vector<LabelAnchor> anchors;
     double x, y, z;
     for (const StepVertex& v : step.vertices) {
-      if (!v.label.empty() && projectPoint(m, v.point.x, v.point.y, v.point.z, x, y, z) &&
+      if (!v.label.empty() && view.project(m, v.point.x, v.point.y, v.point.z, x, y, z) &&
           inWindow({x, y, z}, width, height)) {
         anchors.push_back({v.point, static_cast<int>(x), static_cast<int>(y),
                            vertexLabelClearance(v.mark), v.label});
@@ -188,14 +183,14 @@ void replayText(Frame& f, const ReplayView& replay, const ViewMatrices& view,
     }
     const std::size_t labels = anchors.size();
     for (const StepNumber& n : step.numbers) {
-      if (projectPoint(m, n.at.x, n.at.y, n.at.z, x, y, z) && inWindow({x, y, z}, width, height)) {
+      if (view.project(m, n.at.x, n.at.y, n.at.z, x, y, z) && inWindow({x, y, z}, width, height)) {
         anchors.push_back({n.at, static_cast<int>(x), static_cast<int>(y), 3, n.text});
       }
     }
     // Clear of the caption's panel, so that no label is written over its text.
     const PixelRect r = captionPanel(lines, height, font);
-    addLabels(f, placeLabels(anchors, width, height, hc ? fonts.largeLabel : fonts.label, {r}),
-              labels, LABEL_COLOUR, NUMBER_COLOUR, hc);
+    addLabels(f, placeLabels(anchors, width, height, fonts.labelFor(hc), {r}), labels, LABEL_COLOUR,
+              NUMBER_COLOUR, hc);
   }
   // The caption's text, last of all, in one colour.
   const CaptionLayout layout = captionLayout(static_cast<int>(lines.size()), 0, height, font);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "viewer/camera/view_matrices.h"
-#include "viewer/frame/frame_fonts.h"
 #include "viewer/frame/frame_list.h"
+#include "viewer/frame/frame_view.h"
 #include "viewer/replay/kept_step.h"
 
 // The replay's step as frame items: its picture, squashed below the caption's strip (the
@@ -11,5 +11,5 @@
 // `view` is the window's, unsquashed.
 void replayPicture(Frame& f, const ReplayView& replay, const ViewMatrices& view,
                    const FrameFonts& fonts);
-void replayText(Frame& f, const ReplayView& replay, const ViewMatrices& view,
-                const FrameFonts& fonts);
+// The labels' points projected as `view` projects them, squashed below the frame's strip.
+void replayText(Frame& f, const ReplayView& replay, FrameView& view, const FrameFonts& fonts);

@@ -4,7 +4,6 @@
 
 namespace {
 
-void* const CAPTION_FONT = GLUT_BITMAP_9_BY_15;
 void* const LARGE_CAPTION_FONT = GLUT_BITMAP_HELVETICA_18;
 
 int largeCaptionWidth(const std::string& line) {
@@ -17,10 +16,6 @@ const CaptionFont& replayCaptionFont(bool highContrast) {
   static const CaptionFont large{LARGE_CAPTION_LINE_HEIGHT, LARGE_CAPTION_ASCENT,
                                  LARGE_CAPTION_DESCENT, largeCaptionWidth};
   return highContrast ? large : fixedCaptionFont();
-}
-
-void* replayCaptionGlutFont(bool highContrast) {
-  return highContrast ? LARGE_CAPTION_FONT : CAPTION_FONT;
 }
 
 int replayStrip(const ReplayView& view) {

@@ -55,7 +55,6 @@ TEST(FrameBuild, TheDefaultPictureIsTheScenesPrimitivesInOrderAndReadsNoMatrices
   FrameView view;  // no reader: the walk must not ask for the matrices
   buildFrame(frame, state, view, windowlessFonts());
   EXPECT_EQ(frame.look, PictureLook::PLAIN);
-  EXPECT_FALSE(frame.replayText);
   EXPECT_FALSE(frame.overlays);
   ASSERT_EQ(shapes(frame, FramePart::PICTURE),
             (std::vector<FrameShape>{FrameShape::LINE_LOOP, FrameShape::LINES, FrameShape::SEGMENT,
@@ -137,7 +136,7 @@ TEST(FrameBuild, EachLookPutsItsItemsInItsPartAndSpace) {
     c.set(state);
     const Frame frame = frameOf(state);
     EXPECT_EQ(frame.look, c.look);
-    EXPECT_EQ(frame.replayText, c.replayText);
+    EXPECT_EQ(!shapes(frame, FramePart::REPLAY_TEXT).empty(), c.replayText);
     EXPECT_EQ(frame.overlays, c.overlays);
     EXPECT_EQ(frame.strip > 0, c.look == PictureLook::REPLAY);
     for (std::size_t i = 0; i < frame.items.size(); ++i) {

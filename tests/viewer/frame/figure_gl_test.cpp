@@ -9,11 +9,13 @@
 #include "tests/support/window/gl_fixture.h"
 #include "viewer/camera/view_matrices.h"
 #include "viewer/draw/label_patches_gl.h"
+#include "viewer/frame/draw_frame_gl.h"
 #include "viewer/frame/figure_svg.h"
 #include "viewer/frame/frame_build.h"
 #include "viewer/replay/caption_font_gl.h"
 #include "viewer/svg_save_gl.h"
 #include "viewer/text/font_metrics.h"
+#include "viewer/viewer_state.h"
 
 namespace {
 
@@ -91,7 +93,10 @@ TEST_F(ViewerGl, SvgOfTheWindowIsTheWindowlessOne) {
     viewerState.overlays.labels = c.labels;
     viewerState.overlays.highContrast = c.highContrast;
     viewerState.overlays.help = c.help;
-    const std::string window = currentFrameSvg(viewerState);
+    Frame frame;
+    FrameView view = windowView();
+    buildFrame(frame, viewerState, view, windowFonts());
+    const std::string window = frameSvg(frame);
     const std::string windowless = figureSvg(
         stateFigure(viewerState, firstViewMatrices(scene.minCorner, scene.maxCorner, 1024, 700),
                     windowlessFonts()));

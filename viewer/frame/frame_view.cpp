@@ -1,4 +1,4 @@
-#include "viewer/frame/frame_fonts.h"
+#include "viewer/frame/frame_view.h"
 
 #include <string>
 
@@ -24,4 +24,11 @@ const FrameFonts& windowlessFonts() {
       fixedCaptionFont(),
       {LARGE_CAPTION_LINE_HEIGHT, LARGE_CAPTION_ASCENT, LARGE_CAPTION_DESCENT, sans18}};
   return fonts;
+}
+
+FrameView givenView(const ViewMatrices& m) {
+  FrameView view;
+  view.given = m;
+  view.known = true;
+  return view;
 }
