@@ -43,7 +43,7 @@ void consolePhaseBench(benchmark::State& state, Shape shape) {
   std::string input = inputFor(makeShape(shape, static_cast<int>(state.range(0))));
   std::FILE* out = std::fopen("/dev/null", "w");
   for (auto _ : state) {
-    resetState();
+    startUpState();
     std::FILE* in = fmemopen(input.data(), input.size(), "r");
     runConsolePhase(in, out);
     std::fclose(in);

@@ -84,14 +84,6 @@ struct RunResult {
   std::string console, messages, scene, replay;
 };
 
-// The polygon's globals as a new process has them, set here by hand: every other test
-// starts from resetPolygonState, which this one holds to what a fresh start gives.
-void startUpState() {
-  vertexTable = VertexTable{};
-  scene = Scene{};
-  triangulationRecord = TriangulationRecord{};
-}
-
 RunResult runAgainOn(const std::string& input) {
   resetPolygonState();
   RunResult result;

@@ -18,6 +18,16 @@ inline void resetState() {
   resetPolygonState();
 }
 
+// The polygon's globals as a new process has them, set by hand rather than by the
+// program's reset: for the test that holds that reset to a fresh start, and for the bench,
+// which times the console phase as a run of the program meets it (the scene's room not
+// yet reserved).
+inline void startUpState() {
+  vertexTable = VertexTable{};
+  scene = Scene{};
+  triangulationRecord = TriangulationRecord{};
+}
+
 // Puts the points into the table in the given order, as if they had been read.
 inline void loadTable(const std::vector<Point>& points) {
   resetState();
